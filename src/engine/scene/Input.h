@@ -12,6 +12,8 @@ namespace engine {
 struct Finger {
     /// The lowest number that was free at the press; it stays until the release.
     int index = 0;
+    /// The input device's own number for it.
+    int deviceId = 0;
     Vec2 position;
     Vec2 startPosition;
     /// The movement since the last frame.
@@ -26,7 +28,8 @@ struct Finger {
     bool startedOverUi = false;
 };
 
-/// The frame's snapshot of fingers and keys, taken before any hook runs.
+/// The frame's snapshot of fingers and keys, taken before any hook runs. Events that come too fast for one frame are
+/// spread over the next ones: a press is seen where it landed, and never in the frame of a release before it.
 class Input : public Object {
 public:
     Input();
@@ -52,9 +55,16 @@ public:
 
 private:
     void TakeSnapshot();
+    void AgeFingers();
+    /// False for an event that must wait for the next frame, along with all that follow it.
+    bool Apply(const InputEvent& event);
+    bool Press(const InputEvent& event);
+    bool MoveOrLift(const InputEvent& event);
     void RaiseFingerEvents();
 
+    std::vector<InputEvent> _waiting;
     std::vector<Finger> _fingers;
+    std::vector<std::string> _keysDown;
     std::vector<InputEvent> _keyEvents;
     std::function<bool(Vec2)> _isOverUi;
     Signal<const Finger&> _fingerDown;
