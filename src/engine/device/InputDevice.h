@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// The two fingers of the pinch that the mouse wheel stands for.
+constexpr int WheelFingers[] = {-1, -2};
+
 struct InputEvent {
     enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text };
 

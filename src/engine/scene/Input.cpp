@@ -42,7 +42,7 @@ void Input::TakeSnapshot() {
     _waiting.erase(_waiting.begin(), next);
 
     for (Finger& finger : _fingers) {
-        finger.overUi = _isOverUi && _isOverUi(finger.position);
+        finger.overUi = !finger.IsFromWheel() && _isOverUi && _isOverUi(finger.position);
         if (finger.pressed)
             finger.startedOverUi = finger.overUi;
     }

@@ -26,6 +26,9 @@ struct Finger {
     bool released = false;
     bool overUi = false;
     bool startedOverUi = false;
+
+    /// The mouse wheel's pinch is meant for the scene: it is never over UI, and the canvas ignores it.
+    bool IsFromWheel() const { return deviceId == WheelFingers[0] || deviceId == WheelFingers[1]; }
 };
 
 /// The frame's snapshot of fingers and keys, taken before any hook runs. Events that come too fast for one frame are

@@ -1,0 +1,185 @@
+#include "engine/device/desktop/SqliteStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
+
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+/// The file is at fault, not the disk or the system, so trying again later would not help.
+struct UnreadableFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Check(int result) {
+    switch (result) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return;
+    case SQLITE_CANTOPEN:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR:
+    case SQLITE_NOTADB: throw UnreadableFile(sqlite3_errstr(result));
+    default: throw std::runtime_error(sqlite3_errstr(result));
+    }
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    bool NextRow() {
+        const int result = sqlite3_step(_statement);
+        Check(result);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Bytes(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+        return {bytes, bytes + sqlite3_column_bytes(_statement, column)};
+    }
+
+    CachedStore::Value Value(int column) const {
+        if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER)
+            return sqlite3_column_int(_statement, column);
+        return Bytes(column);
+    }
+
+    /// Runs the statement with the key as its first parameter, and the value, if any, as its second.
+    void Run(const std::string& key, const CachedStore::Value* value = nullptr) {
+        Check(sqlite3_bind_text64(_statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+        if (const int* number = std::get_if<int>(value))
+            Check(sqlite3_bind_int(_statement, 2, *number));
+        if (const std::string* bytes = std::get_if<std::string>(value))
+            Check(sqlite3_bind_blob64(_statement, 2, bytes->data(), bytes->size(), SQLITE_STATIC));
+        NextRow();
+        sqlite3_reset(_statement);
+    }
+
+private:
+    sqlite3_stmt* _statement = nullptr;
+};
+
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    if (!check.NextRow() || check.Bytes(0) != "ok")
+        Check(SQLITE_CORRUPT);
+}
+
+CachedStore::Values ReadEntries(sqlite3* database) {
+    CachedStore::Values values;
+    for (Statement rows(database, "SELECT key, value FROM entries"); rows.NextRow();)
+        values.emplace(rows.Bytes(0), rows.Value(1));
+    return values;
+}
+
+/// Moves the database and its journal to a name that is still free, which it returns.
+std::string SetAside(const std::string& path) {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", path, number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(path + suffix))
+            std::filesystem::rename(path + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+} // namespace
+
+SqliteStore::SqliteStore(std::string folder) : _folder(std::move(folder)) {
+    LockFolder();
+    const std::string path = std::filesystem::path(_folder) / FileName;
+    try {
+        try {
+            Open(path);
+        } catch (const UnreadableFile& failure) {
+            _database.reset();
+            LogWarning("{} cannot be read ({}); it is kept as {}", path, failure.what(), SetAside(path));
+            Open(path);
+        }
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(fmt::format("cannot open {}: {}", path, failure.what()));
+    }
+}
+
+void SqliteStore::LockFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
+    if (error)
+        throw std::system_error(error, "cannot make the data folder " + _folder);
+    _lock.reset(std::fopen((_folder + "/lock").c_str(), "ae"));
+    if (!_lock)
+        throw std::system_error(errno, std::generic_category(), "cannot write to the data folder " + _folder);
+
+    // The system drops the lock with the process, so a crash leaves none behind.
+    if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error("another copy of the game is using the data folder " + _folder);
+}
+
+void SqliteStore::Open(const std::string& path) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(path.c_str(), &database);
+    _database.reset(database);
+    Check(result);
+
+    // Closing a damaged file must not write its journal into it.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity(database);
+    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                      "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    Reset(ReadEntries(database));
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::Commit(const Keys& changed) {
+    sqlite3* database = _database.get();
+    Execute(database, "BEGIN IMMEDIATE");
+    const ScopeExit rollBackUnlessCommitted([database] {
+        if (!sqlite3_get_autocommit(database))
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+
+    Statement write(database, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)");
+    Statement remove(database, "DELETE FROM entries WHERE key = ?");
+    for (const std::string& key : changed) {
+        if (const auto entry = Entries().find(key); entry != Entries().end())
+            write.Run(key, &entry->second);
+        else
+            remove.Run(key);
+    }
+    Execute(database, "COMMIT");
+}
+
+void SqliteStore::Closer::operator()(std::FILE* file) const {
+    std::fclose(file);
+}
+
+void SqliteStore::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+std::string UserDataFolder(std::string_view application) {
+    // The XDG rules say to ignore a relative path.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fmt::format("{}/{}", data, application);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fmt::format("{}/.local/share/{}", home, application);
+    throw std::runtime_error("there is no place for saved games: neither XDG_DATA_HOME nor HOME is set");
+}
+
+} // namespace engine
