@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/data/save/FileDataHandler.h"
+#include "game/data/save/IDataPersistence.h"
+#include "game/framework/Singleton.h"
+
+namespace peelbox {
+
+/// Chooses the profile and loads its record on waking; saves it on request, at an interval, and when the application
+/// pauses, resumes or quits.
+class DataPersistenceManager : public PersistentSingleton<DataPersistenceManager> {
+public:
+    /// The profile of a fresh install.
+    static constexpr std::string_view DefaultProfileId = "default";
+
+    /// Saves now when there is a manager; it is not created for this.
+    static void SaveIfPresent();
+
+    /// Does nothing before a record was loaded. A failure is logged, and the next save tries again.
+    void SaveUserData();
+    bool HasUserData() const { return _userData.has_value(); }
+
+    const std::string& SelectedProfileId() const { return _selectedProfileId; }
+    void ChangeSelectedProfileId(std::string_view profileId);
+    /// Then chooses a profile again and loads it.
+    void DeleteProfileData(std::string_view profileId);
+    /// Deletes the test profile's folder in the data folder, if it holds the record's file. The store is not touched.
+    void DeleteData() const;
+
+private:
+    void OnWake() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    void ChooseProfile();
+    void SelectProfile(std::string_view profileId);
+    void CollectParticipants();
+    void LoadUserData();
+    void CreateUserData();
+    void PushToParticipants();
+    engine::Routine AutoSave();
+
+    bool _disableDataPersistence = false;
+    bool _initializeDataIfNull = false;
+    bool _overrideSelectedProfileId = false;
+    std::string _testSelectedProfileId;
+    std::string _fileName;
+    bool _useEncryption = false;
+    std::string _encryptionCodeWord;
+    float _autoSaveTimeSeconds = 0;
+
+    std::optional<FileDataHandler> _dataHandler;
+    std::optional<UserData> _userData;
+    std::vector<engine::Handle<IDataPersistence>> _participants;
+    std::string _selectedProfileId;
+    /// Every participant holds the record's state, so that a save cannot mix two profiles or write defaults.
+    bool _isRecordHandedOut = false;
+
+    ENGINE_FIELDS(DataPersistenceManager, PersistentSingleton<DataPersistenceManager>, _disableDataPersistence,
+                  _initializeDataIfNull, _overrideSelectedProfileId, _testSelectedProfileId, _fileName, _useEncryption,
+                  _encryptionCodeWord, _autoSaveTimeSeconds)
+};
+
+} // namespace peelbox
