@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 
@@ -51,10 +52,15 @@ public:
     Signal<const std::string&>& Loaded() { return _loaded; }
 
 private:
-    void RunRequests();
-    void Activate(SceneLoad& load);
+    struct Request {
+        std::shared_ptr<SceneLoad> load;
+        Asset<Template> scene;
+    };
 
-    std::vector<std::shared_ptr<SceneLoad>> _requests;
+    void RunRequests();
+    void Activate(const Request& request);
+
+    std::vector<Request> _requests;
     std::string _activeScene;
     std::vector<Handle<Node>> _lastLoadedRoots;
     Signal<const std::string&> _unloaded;

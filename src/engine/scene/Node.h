@@ -58,7 +58,7 @@ public:
     Node& Child(int index) const { return *_children.at(index); }
     /// True for `ancestor` itself too.
     bool IsWithin(const Node* ancestor) const;
-    /// Makes this the last child of `parent`, or a root of the present scene.
+    /// Makes this the last child of `parent`, or a root of the present scene; nothing if that is its parent already.
     void SetParent(Node* parent, Keep keep = Keep::WorldPose);
     int SiblingIndex() const;
     /// An index out of range means the nearer end.
@@ -88,6 +88,7 @@ public:
     Vec3 WorldScale() const;
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
+    void SetWorldScale(const Vec3& scale);
 
     const Mat4& LocalToWorld() const;
     /// An axis that is scaled to nothing maps to 0.
@@ -198,7 +199,6 @@ private:
 
     std::vector<Node*>& Siblings() const;
     void InvalidatePose();
-    void MarkTreeDestroying();
     /// Brings `_activeInScene` up to date from here down, and lists the components whose node changed.
     void SpreadActivity(std::vector<Component*>& changed);
     static void SettleInOrder(std::vector<Component*>& components);
