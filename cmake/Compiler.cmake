@@ -9,6 +9,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Fused multiply-adds would make the same seed play differently from one processor to the next.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# With this compiler, libstdc++ 12 warns about its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 if(PEELBOX_WERROR)
     add_compile_options(-Werror)
 endif()
