@@ -13,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int Multisamples = 4;
 constexpr int DefaultFrameRate = 60;
 constexpr Size2 UsualSize{540, 960};
 constexpr int MinSide = 64;
@@ -82,7 +81,7 @@ Window::Window(const WindowOptions& options)
         throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
     if (FellBackOnInvisibleDriver())
         throw std::runtime_error("there is no display to open a window on");
-    if (!Open(options, Multisamples) && !Open(options, 0))
+    if (!Open(options))
         throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
 
     KeepLibrariesLoaded();
@@ -92,16 +91,14 @@ Window::Window(const WindowOptions& options)
     Window::SetVerticalSync(!options.offscreen);
 }
 
-bool Window::Open(const WindowOptions& options, int samples) {
+bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // Without alpha, Mesa's multisampled frames come out black.
+    // The renderer has multisampled colour and depth of its own, and only copies its finished picture here.
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)

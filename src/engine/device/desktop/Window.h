@@ -28,7 +28,7 @@ Size2 LetterboxedSize(Size2 window);
 /// Reads a size such as "540x960", from 64 to 8192 pixels a side.
 std::optional<Size2> ParseWindowSize(std::string_view text);
 
-/// A window whose OpenGL ES 3 context is current for as long as it lives, with 4x multisampling where there is any.
+/// A window whose OpenGL ES 3 context is current for as long as it lives.
 class Window : public Display {
 public:
     /// Throws, with a line for the player, when there is no display or no OpenGL ES 3.
@@ -59,7 +59,7 @@ public:
 private:
     using Timer = std::chrono::steady_clock;
 
-    bool Open(const WindowOptions& options, int samples);
+    bool Open(const WindowOptions& options);
 
     SdlSubsystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
