@@ -91,6 +91,9 @@ struct EvUpdateLevelProgression {
     int currentTapePercentageIndex = 0;
 };
 
+/// A popup began to appear; a toast that is showing hides at once.
+struct EvPopupShown {};
+
 /// The refill popup opened or closed over the home screen.
 struct EvShowRefillPopupInHome {
     bool isShowInHome = false;

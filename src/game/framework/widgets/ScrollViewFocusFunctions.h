@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class RectTransform;
+class ScrollView;
+} // namespace engine
+
+namespace peelbox {
+
+/// The normalised position that brings a point of the content's own space as near to the middle as it can get; 0.5 on
+/// an axis on which the content fits.
+engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view, engine::Vec2 focusPoint);
+/// The same for the middle of an item within the content.
+engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view, const engine::RectTransform& item);
+
+/// Scrolls evenly to a normalised position, in 1 / `speed` seconds of game time.
+engine::Routine LerpToScrollPosition(engine::Handle<engine::ScrollView> view, engine::Vec2 target, float speed);
+
+/// Brings the layouts up to date and scrolls the item to the middle in half a second. Either may be missing.
+void FocusOnItem(engine::ScrollView* view, const engine::RectTransform* item);
+
+} // namespace peelbox
