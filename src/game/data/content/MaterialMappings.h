@@ -6,7 +6,7 @@
 #include <string>
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace peelbox {

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace peelbox {
