@@ -67,6 +67,8 @@ public:
     void SetNumberUsedReward(int count) { _numberUsedReward = count; }
 
     GameSettings& Settings() { return _gameSettings; }
+    /// From 0 to 1.
+    const OrderedMap<AudioGroup, float>& Volumes() const { return _volumes; }
     /// Sets the group to its stored volume or to silence; nothing without a mixer.
     void ApplyAudioSettingToMixer(AudioGroup group, bool enabled);
     void ApplyAudioSettingsToMixer();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <string_view>
+
+namespace peelbox {
+
+struct QMUtils {
+    /// The log line of the remote settings, tracking and advert wrappers.
+    static void Log(std::string_view message, engine::LogLevel level = engine::LogLevel::Info) {
+        engine::WriteLog(level, fmt::format("[QM] {}", message));
+    }
+};
+
+} // namespace peelbox

@@ -1,0 +1,23 @@
+#include "game/services/ads/Interstitials.h"
+
+#include "engine/assets/Registration.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+
+namespace peelbox {
+
+ENGINE_COMPONENT(Interstitials);
+
+void Interstitials::ShowInterstitial(bool isResume, AdCallback callback, std::string_view placement) {
+    _callback = std::move(callback);
+    engine::LogInfo("Interstitials.ShowInterstitial: skip interstitial directly, placement={}, isResume={}",
+                    OrUnknown(placement), engine::BoolText(isResume));
+    InvokeCallBack(true);
+}
+
+void Interstitials::InvokeCallBack(bool success) {
+    if (const AdCallback callback = std::exchange(_callback, nullptr))
+        callback(success);
+}
+
+} // namespace peelbox

@@ -1,0 +1,9 @@
+#include "game/services/boot/BootstrapManager.h"
+
+#include "engine/assets/Registration.h"
+
+namespace peelbox {
+
+ENGINE_COMPONENT(BootstrapManager);
+
+} // namespace peelbox
