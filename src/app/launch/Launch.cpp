@@ -1,0 +1,33 @@
+#include "app/launch/Launch.h"
+
+#include "engine/assets/ResourceStore.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "game/framework/DeveloperMode.h"
+
+#include <filesystem>
+
+namespace peelbox {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+std::vector<std::string> FindContentFolders() {
+    std::error_code error;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = (programs / INSTALLED_CONTENT_FROM_PROGRAMS).lexically_normal();
+    if (fs::is_directory(installed, error))
+        return {installed};
+    if (fs::is_directory(ASSET_DIR, error) && fs::is_directory(GENERATED_DIR, error))
+        return {ASSET_DIR, GENERATED_DIR};
+    throw std::runtime_error("the game's assets are missing: they belong in " + installed.string());
+}
+
+void Launch(World& world, const LaunchOptions& options) {
+    world.Install(std::make_unique<ResourceStore>(options.contentFolders));
+    world.Service<DeveloperMode>().enabled = options.developerTools;
+    if (!Scenes().Load(options.scene))
+        throw std::runtime_error("the game's assets have no scene \"" + options.scene + "\"");
+}
+
+} // namespace peelbox

@@ -1,0 +1,100 @@
+#include "app/launch/Arguments.h"
+#include "app/launch/Launch.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/device/desktop/DesktopDevices.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace {
+
+using namespace engine;
+using namespace peelbox;
+
+constexpr std::string_view Usage = R"(usage: peelbox [FLAG...]
+  --data-dir DIR   keep the saved game in DIR, not in $XDG_DATA_HOME/peelbox
+  --size WxH       the window's size in pixels, such as 540x960
+  --fullscreen     fill the screen
+  --dev            turn the developer tools on
+  --version        print the version
+  --help           print this text
+
+Drag to turn the model, turn the wheel to zoom, and click a tape to peel it.
+)";
+
+struct Options {
+    std::string dataFolder;
+    WindowOptions window{.title = "Peelbox"};
+    LaunchOptions launch;
+};
+
+/// Nothing when a flag only asked for a text.
+std::optional<Options> ReadOptions(Arguments arguments) {
+    Options options;
+    while (arguments.Next()) {
+        if (arguments.Is("--help") || arguments.Is("--version")) {
+            fmt::print("{}", arguments.Is("--help") ? Usage : "peelbox " VERSION "\n");
+            return std::nullopt;
+        }
+        if (arguments.Is("--data-dir"))
+            options.dataFolder = arguments.Value();
+        else if (arguments.Is("--size"))
+            options.window.size = arguments.SizeValue();
+        else if (arguments.Is("--fullscreen"))
+            options.window.fullscreen = true;
+        else if (arguments.Is("--dev"))
+            options.launch.developerTools = true;
+        else
+            arguments.FailAsUnknown();
+    }
+    if (options.dataFolder.empty())
+        options.dataFolder = UserDataFolder("peelbox");
+    options.launch.contentFolders = FindContentFolders();
+    return options;
+}
+
+void ShowIcon(Window& window) {
+    constexpr Size2 Size(128);
+    if (const std::optional<std::string> svg = Resources().ReadBytes("peelbox.svg")) {
+        const Bitmap icon = RasterizeSvg(*svg, Size);
+        window.SetIcon(Size, {&icon.Pixels()->r, sizeof(Color32) * Size.x * Size.y});
+    }
+}
+
+void RunUntilClosed(World& world, DesktopDevices& devices) {
+    WindowInput& input = devices.input;
+    for (input.Poll(); !input.IsQuitRequested() && !world.HasQuit(); input.Poll()) {
+        world.SetFocused(input.IsFocused());
+        world.SetPaused(input.IsMinimized());
+        if (world.IsPaused()) {
+            input.Wait();
+            continue;
+        }
+        world.RunFrame();
+        devices.vibrator.Update();
+        devices.window.Present();
+        devices.window.WaitForNextFrame();
+    }
+    world.Quit();
+}
+
+void Play(Arguments arguments) {
+    const std::optional<Options> options = ReadOptions(std::move(arguments));
+    if (!options)
+        return;
+    DesktopDevices devices(options->dataFolder, options->window);
+    World world(devices.All(), std::random_device()());
+    Launch(world, options->launch);
+    GetRenderer().SetBackend(MakeGlesBackend());
+    ShowIcon(devices.window);
+    RunUntilClosed(world, devices);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("peelbox", {argc, argv}, Play);
+}

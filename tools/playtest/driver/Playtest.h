@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/launch/Launch.h"
+#include "engine/device/ScriptedDevices.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace engine {
+class Window;
+}
+
+namespace peelbox {
+
+struct PlaytestOptions {
+    LaunchOptions launch;
+    std::uint64_t seed = 1;
+    /// Without it only `Capture` draws.
+    bool drawsFrames = false;
+};
+
+/// The whole game without a window, on a clock that goes exactly 1/60 s a frame. Points are picture pixels from the top
+/// left.
+class Playtest {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    /// With no `store`, the scripted one is used.
+    explicit Playtest(PlaytestOptions options, engine::KeyValueStore* store = nullptr);
+    ~Playtest();
+
+    /// Both count from the next start.
+    PlaytestOptions& Options() { return _options; }
+    engine::ScriptedDevices& Devices() { return _devices; }
+    engine::KeyValueStore& Store() { return _store; }
+
+    /// Makes the world unless it runs already; whatever needs a world calls this. The first frame loads the scene.
+    void Start();
+    bool IsRunning() const { return _world != nullptr; }
+    /// As closing the window does. The game can be started again, on the same devices.
+    void Quit();
+    /// Ends the game without a quit notice, as killing the process does.
+    void Kill();
+
+    void RunFrames(int count = 1);
+    /// Runs frames until `condition` holds; false when that takes more than `maxFrames`.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+    /// Pauses the application, moves both clocks on, and resumes it.
+    void Away(double seconds);
+
+    /// The next frame sees these. They throw for a finger that is already down, or is not.
+    void Down(engine::Vec2 point, int finger = 0);
+    void Move(engine::Vec2 point, int finger = 0);
+    void Up(int finger = 0);
+    /// Down, two frames, up, one frame.
+    void Tap(engine::Vec2 point);
+    /// Down, one frame, an even move over `frames`, up, one frame.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+
+    /// Draws the present state.
+    engine::Bitmap Capture();
+    void Shot(const std::string& pngPath);
+    /// The ids of the sounds that began since the last call.
+    std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
+
+private:
+    void StartDrawing();
+    void RequireFinger(int finger, bool down) const;
+
+    PlaytestOptions _options;
+    engine::ScriptedDevices _devices;
+    engine::KeyValueStore& _store;
+    std::vector<std::string> _sounds;
+    /// Only there for its drawing context, from the first picture on.
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<engine::World> _world;
+    bool _hasBackend = false;
+};
+
+/// Between the virtual screen, whose Y grows upward, and the picture's pixels.
+engine::Vec2 ScreenToPicture(const engine::Display& display, engine::Vec2 screen);
+engine::Vec2 PictureToScreen(const engine::Display& display, engine::Vec2 picture);
+
+} // namespace peelbox
