@@ -18,7 +18,7 @@ namespace {
 
 int Held(const UserInfo& user, ID id) {
     const ResourceData* entry = user.Resources().Find(ToInt(id));
-    return entry ? TruncateToInt(entry->quantity) : 0;
+    return entry ? TruncateToInt(entry->value) : 0;
 }
 
 void AddProfile(Snapshot& snapshot) {
