@@ -25,8 +25,9 @@ protected:
 
     /// A square, two units a side, that faces the origin from `z`.
     static std::shared_ptr<Mesh> AddSheet(float z) {
-        auto mesh = std::make_shared<Mesh>("Sheet", MeshData{.positions = {{-1, -1, z}, {-1, 1, z}, {1, 1, z}, {1, -1, z}},
-                                                             .submeshes = {{0, 1, 2, 0, 2, 3}}});
+        auto mesh =
+            std::make_shared<Mesh>("Sheet", MeshData{.positions = {{-1, -1, z}, {-1, 1, z}, {1, 1, z}, {1, -1, z}},
+                                                     .submeshes = {{0, 1, 2, 0, 2, 3}}});
         CreateNode("Sheet").Add<MeshCollider>().SetMesh(mesh);
         return mesh;
     }

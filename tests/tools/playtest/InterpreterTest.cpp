@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(InterpreterTest, RefusesBadCommandsAndGoesOn) {
-    for (const char* line : {"", "dance", "\xff", "frames", "frames -1", "frames 1.5", "frames 1 2", "tap 1", "tap nan 1",
-                             "move 1 1", "up", "away -1", "store", "store key 1.5", "store key 4294967296",
+    for (const char* line : {"", "dance", "\xff", "frames", "frames -1", "frames 1.5", "frames 1 2", "tap 1",
+                             "tap nan 1", "move 1 1", "up", "away -1", "store", "store key 1.5", "store key 4294967296",
                              "store key unquoted", "press btnNone", "shot early.png", "quit now"}) {
         const Json answer = Ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
@@ -59,7 +59,7 @@ TEST_F(InterpreterTest, TapsReachButtonsAtTheirPicturePixels) {
     Do({"tap 100 910"});
     EXPECT_EQ(Ask("log")["sounds"], Json::array());
     Do({"tap 100 50", "press btnBeep"});
-    EXPECT_EQ(Ask("log")["sounds"], Json::array({"SOUND", "SOUND"}));
+    EXPECT_EQ(Ask("log")["sounds"], Json::array({"sfx_ui_button_click", "sfx_ui_button_click"}));
 }
 
 TEST_F(InterpreterTest, ShootsThePresentPictureThoughFramesAreNotDrawn) {

@@ -30,10 +30,10 @@ Playtest::~Playtest() = default;
 void Playtest::Start() {
     if (_world)
         return;
-    auto world = std::make_unique<World>(engine::Devices{_devices.clock, _devices.display, _devices.input, _store,
-                                                         _devices.audio, _devices.vibrator, _devices.host,
-                                                         _devices.network},
-                                         _options.seed);
+    auto world =
+        std::make_unique<World>(engine::Devices{_devices.clock, _devices.display, _devices.input, _store,
+                                                _devices.audio, _devices.vibrator, _devices.host, _devices.network},
+                                _options.seed);
     Launch(*world, _options.launch);
     GetMixer().VoiceStarted().Connect(nullptr, [this](const Voice& voice) { _sounds.push_back(SoundId(voice)); });
     GetRenderer().SetDrawsFrames(_options.drawsFrames);

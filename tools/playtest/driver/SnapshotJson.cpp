@@ -19,7 +19,8 @@ Json PointOrNull(const std::optional<Vec2>& point) {
 }
 
 Json ToJson(const TraySnapshot& tray) {
-    return {{"color", NameOrNull(tray.color)}, {"count", tray.count}, {"locked", tray.locked}, {"x", RoundToInt(tray.x)}};
+    return {
+        {"color", NameOrNull(tray.color)}, {"count", tray.count}, {"locked", tray.locked}, {"x", RoundToInt(tray.x)}};
 }
 
 Json ToJson(const SlotSnapshot& slot) {
