@@ -5,6 +5,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
+#include <glm/mat3x3.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,9 @@ struct MeshData {
 
     bool operator==(const MeshData&) const = default;
 };
+
+/// Takes normals along with `matrix`, up to their length; also where it flattens an axis.
+glm::mat3 NormalMatrix(const Mat4& matrix);
 
 /// Geometry to draw or to hit. It needs no GL context: the renderer uploads it when it is new or has changed.
 class Mesh : public Object {

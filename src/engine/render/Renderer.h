@@ -45,11 +45,13 @@ private:
     std::unique_ptr<RenderBackend> _backend;
     Signal<DrawList&> _collecting;
     std::vector<Camera*> _cameras;
+    std::vector<Camera*> _drawingOrder;
     std::vector<const MeshRenderer*> _meshRenderers;
     std::vector<DrawList> _cameraLists;
     /// The overlay's, and before that each target texture's.
     DrawList _spareList;
     Asset<Material> _batchMaterial;
+    bool _askedForBatchMaterial = false;
     int _drawCalls = 0;
     bool _drawsFrames = true;
 };
