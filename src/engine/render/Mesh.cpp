@@ -84,7 +84,7 @@ Asset<Mesh> Mesh::Load(ResourceStore& store, std::string_view path) {
         const Asset<MeshPack> pack = store.Load<MeshPack>(path.substr(0, mark));
         const Asset<Mesh> mesh = pack ? pack->Find(path.substr(mark + 1)) : nullptr;
         // A count of its own lets the store see when the mesh is unused, although its pack still holds it.
-        return mesh ? Asset<Mesh>(mesh.get(), [pack](const Mesh*) mutable { pack.reset(); }) : nullptr;
+        return mesh ? Asset<Mesh>(mesh.get(), [pack](const Mesh*) {}) : nullptr;
     }
     const std::optional<Document> document = store.ReadDocument(path);
     if (!document)

@@ -1,6 +1,5 @@
-#include "engine/render/RenderBackend.h"
-
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 namespace {

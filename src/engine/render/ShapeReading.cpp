@@ -1,7 +1,6 @@
-#include "engine/render/Shapes.h"
-
 #include "engine/core/Fields.h"
 #include "engine/core/Lists.h"
+#include "engine/render/Shapes.h"
 
 #include <algorithm>
 

@@ -129,7 +129,8 @@ void AddRoundedCorner(std::vector<Vec2>& points, Vec2 before, Vec2 corner, Vec2 
         return;
     }
     const float tangent = std::tan(std::abs(turn) / 2);
-    const float reach = std::min({radius * tangent, glm::distance(corner, before) / 2, glm::distance(corner, after) / 2});
+    const float reach =
+        std::min({radius * tangent, glm::distance(corner, before) / 2, glm::distance(corner, after) / 2});
     const Vec2 spoke = RightOf(in) * std::copysign(reach / tangent, turn);
     const Vec2 center = corner - in * reach - spoke;
     for (int step = 0; step <= steps; ++step) {
@@ -176,7 +177,7 @@ std::vector<Vec2> CounterClockwise(std::vector<Vec2> outline) {
 /// `side` is -1 for the front and 1 for the back.
 void AddCap(MeshData& mesh, const std::vector<Vec2>& outline, float z, float side) {
     const int first = Count(mesh.positions);
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         AddVertex(mesh, {point, z * side}, Forward * side, {});
     const std::vector<int> triangles = Triangulate(outline);
     for (std::size_t i = 0; i < triangles.size(); i += 3)
@@ -294,7 +295,8 @@ std::vector<Vec2> RoundCorners(std::span<const Vec2> outline, float radius, int 
     std::vector<Vec2> rounded;
     const std::size_t count = outline.size();
     for (std::size_t i = 0; i < count; ++i)
-        AddRoundedCorner(rounded, outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count], radius, steps);
+        AddRoundedCorner(rounded, outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count], radius,
+                         steps);
     return WithoutRepeats(rounded, true);
 }
 

@@ -1,10 +1,9 @@
-#include "engine/render/RenderBackend.h"
-
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gles/GpuResources.h"

@@ -16,7 +16,8 @@ namespace {
 using Message = std::array<char, 1024>;
 
 std::string StageSource(const Shader& shader, GLenum stage, unsigned textured) {
-    std::string source = fmt::format("#version 300 es\n#define {}\n", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT");
+    std::string source =
+        fmt::format("#version 300 es\n#define {}\n", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT");
     for (std::size_t i = 0; i < shader.Samplers().size(); ++i) {
         if (textured & (1u << i))
             source += fmt::format("#define HAS{}\n", shader.Samplers()[i]);
@@ -98,7 +99,8 @@ void Program::Use(const DrawItem& item, const ViewMatrices& view) {
         const PropertyBlock::Property* property = item.material->FindProperty(uniform.name, item.properties);
         const Vec4 value = property ? property->vector : Vec4(0);
         if (uniform.length > 0 && property)
-            Send(uniform, property->floats.data(), std::min(uniform.length, Count(property->floats) / uniform.components));
+            Send(uniform, property->floats.data(),
+                 std::min(uniform.length, Count(property->floats) / uniform.components));
         else if (uniform.length == 0 && std::exchange(uniform.value, value) != value)
             Send(uniform, &value.x, 1);
     }
