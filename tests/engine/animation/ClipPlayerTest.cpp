@@ -13,7 +13,8 @@ protected:
         player.EventRaised().Connect(nullptr, [this](const std::string& name) { trace += name + " "; });
     }
 
-    Node& figure = Instantiate(R"({"ClipPlayer": {"defaultClip": "Idle", "skins": {"1": ["Hat"], "2": ["Cap"]}, "skin": "1",
+    Node& figure =
+        Instantiate(R"({"ClipPlayer": {"defaultClip": "Idle", "skins": {"1": ["Hat"], "2": ["Cap"]}, "skin": "1",
         "clips": {
           "Idle": {"loop": true, "events": [[0, "Begin"], [0.5, "Half"]],
                    "tracks": {"Hat:offset": [[0, [0, 0]], [1, [0, 10]]]}},

@@ -119,7 +119,8 @@ TEST_F(Content, ListsAFolderWithoutItsSubfolders) {
 TEST_F(Content, ASceneAskedForInACallbackReplacesTheOldOneAtTheFramesEnd) {
     std::string& story = Service<Story>().text;
     Resources().AddFile("Scenes/A.json", R"({"children": [{"name": "old", "Lamp": {}}, {"name": "kept"}]})");
-    Resources().AddFile("Scenes/B.json", R"({"children": [{"name": "new", "Lamp": {}}, {"active": false, "Lamp": {}}]})");
+    Resources().AddFile("Scenes/B.json",
+                        R"({"children": [{"name": "new", "Lamp": {}}, {"active": false, "Lamp": {}}]})");
     Scenes().Load("A");
     RunFrames(2);
     world->FindNode("kept")->KeepAcrossScenes();

@@ -17,13 +17,13 @@ TEST(Math, RotationsAreLeftHandedAndApplyZThenXThenY) {
 
 TEST(Math, EulerAnglesComeBackAsTheSameRotation) {
     EXPECT_THAT(ToEuler(FromEuler({-20, 30, 40})), IsNear(Vec3(340, 30, 40)));
-    for (const Vec3 angles : {Vec3(90, 30, 10), Vec3(-90, 200, 45), Vec3(170, 0, -100), Vec3(0)})
+    for (const Vec3& angles : {Vec3(90, 30, 10), Vec3(-90, 200, 45), Vec3(170, 0, -100), Vec3(0)})
         EXPECT_LT(AngleBetween(FromEuler(ToEuler(FromEuler(angles))), FromEuler(angles)), 0.05f);
 }
 
 TEST(Math, AimingWorksForDegenerateDirections) {
     EXPECT_THAT(LookRotation(Right, Forward) * Up, IsNear(Forward));
-    for (const Vec3 direction : {Right, Up, -Up, Forward, -Forward}) {
+    for (const Vec3& direction : {Right, Up, -Up, Forward, -Forward}) {
         EXPECT_THAT(LookRotation(direction) * Forward, IsNear(direction));
         EXPECT_THAT(FromToRotation(Forward, direction) * Forward, IsNear(direction));
     }

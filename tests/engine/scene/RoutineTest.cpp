@@ -100,7 +100,8 @@ TEST_F(Routines, MayStopAndRestartThemselves) {
 }
 
 TEST_F(Routines, MayDestroyTheirOwner) {
-    const RoutineHandle routine = worker->StartRoutine(worker->After(EndOfFrame(), [&] { worker->GetNode().Destroy(); }));
+    const RoutineHandle routine =
+        worker->StartRoutine(worker->After(EndOfFrame(), [&] { worker->GetNode().Destroy(); }));
     RunFrames();
     EXPECT_FALSE(worker);
     EXPECT_FALSE(routine.IsRunning());
