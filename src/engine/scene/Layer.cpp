@@ -15,10 +15,15 @@ struct LayerNames {
 
 } // namespace
 
+std::optional<Layer> FindLayer(std::string_view name) {
+    const int index = IndexOf(Service<LayerNames>().names, name);
+    return index >= 0 ? std::optional(static_cast<Layer>(index)) : std::nullopt;
+}
+
 Layer LayerNamed(std::string_view name) {
+    if (const std::optional<Layer> layer = FindLayer(name))
+        return *layer;
     std::vector<std::string>& names = Service<LayerNames>().names;
-    if (const int index = IndexOf(names, name); index >= 0)
-        return static_cast<Layer>(index);
     if (Count(names) == MaxLayers)
         throw ContentError("there is no room for another layer: " + std::string(name));
     names.emplace_back(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +13,8 @@ enum class Layer : std::uint8_t {};
 
 /// A world has room for 32 layers, each made by the first use of its name.
 Layer LayerNamed(std::string_view name);
+/// Nothing for a name that has not been used.
+std::optional<Layer> FindLayer(std::string_view name);
 std::string_view LayerName(Layer layer);
 
 /// A set of layers. The default holds all of them.

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/feedback/sound/SoundHandle.h"
 #include "game/tape/VibrationPatternPlayer.h"
-
-#include <memory>
 
 namespace peelbox {
 
@@ -13,7 +12,6 @@ class PeelFeedback {
 public:
     /// `host` runs the vibration's routines, and outlives this.
     explicit PeelFeedback(engine::Component& host);
-    ~PeelFeedback();
 
     void StartPeelLoopSound(TapeView& tape);
     void StopPeelSoundForTape(const TapeView* tape);
@@ -26,11 +24,7 @@ public:
     VibrationPatternPlayer& VibrationPlayer() { return _peelVibrationPlayer; }
 
 private:
-    struct Voice;
-
-    void StopSound();
-
-    std::unique_ptr<Voice> _peelLoopSound;
+    SoundHandle _peelLoopSound;
     std::vector<engine::Handle<TapeView>> _peelSoundTapes;
     VibrationPatternPlayer _peelVibrationPlayer;
     std::vector<engine::Handle<TapeView>> _peelVibrationTapes;

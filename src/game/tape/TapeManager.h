@@ -15,6 +15,7 @@ class Camera;
 namespace peelbox {
 
 class ColorTray;
+class ColorTraySystem;
 class ObjectCartonView;
 class TapeLayerManager;
 class TapePeelRollAnimator;
@@ -138,25 +139,29 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    static ColorTraySystem* ResolveTraySystem();
+
     // Choosing a tape: TapeManagerPicking.cpp.
     void HandleScreenClick(engine::Vec2 screenPosition);
-    engine::Camera* ClickCamera() const;
     void UpdateLastHitInfo(const Pick& pick);
     bool PeelsFromEnd(const TapeView& tape) const;
 
     // Peeling it: TapeManagerPeeling.cpp.
     TapeAnimation& BeginAnimation(TapeView& tape);
     void OnTapeAnimFinished(const TapeView* tape);
-    void Peel(TapeView& tape, std::shared_ptr<TapeReservation> reservation);
+    void AbandonAnimations();
+    void Peel(TapeView& tape, TapeReservation reservation);
     engine::Routine PeelWithoutRoll(engine::Handle<TapeView> tape, bool peelFromEnd);
     float CalculatePeelDuration(const TapeView& tape) const;
     void ReleaseReservation(const TapeView* tape);
     void OnRollSuccess(engine::Node* roll);
-    bool CutTape(TapeView& tape, const std::shared_ptr<ColorTray>& targetTray);
-    bool RemoveTapeAfterPeelSuccess(TapeView& tape);
+    void OnPeelComplete(TapeView* tape, bool peelFromEnd);
+    void CutTape(TapeView& tape, const std::shared_ptr<ColorTray>& targetTray);
+    void RemoveTapeAfterPeelSuccess(TapeView& tape);
     void CleanupPeeledTapeWithoutTransfer(TapeView& tape, bool disableVisuals);
     void PlayStuckAnim(TapeView& tape);
     void OnRollStuck(const TapeView* tape);
+    float RollSpeed() const;
 
     // The graph and its costs: TapeManagerGraph.cpp.
     void PruneVanished();
