@@ -28,7 +28,8 @@ void TapeManager::OnDestroy() {
 
 void TapeManager::CollectTapesIfEmpty() {
     if (_tapes.empty())
-        GetNode().ForEachInChildren<TapeView>(engine::Inactive::Include, [&](TapeView& tape) { _tapes.emplace_back(&tape); });
+        GetNode().ForEachInChildren<TapeView>(engine::Inactive::Include,
+                                              [&](TapeView& tape) { _tapes.emplace_back(&tape); });
 }
 
 int TapeManager::GetRemainingTapeCount() const {

@@ -85,7 +85,8 @@ private:
 
 /// Forgets the blockers that have vanished or are switched off, and tells whether one is left.
 bool IsTapeBlocked(TapeView& tape) {
-    std::erase_if(tape.HigherOverlappingTapes(), [](TapeView* other) { return !other || !IsInPlay(&other->GetNode()); });
+    std::erase_if(tape.HigherOverlappingTapes(),
+                  [](TapeView* other) { return !other || !IsInPlay(&other->GetNode()); });
     std::erase_if(tape.OverlappedBlockers(), [](engine::Node* part) { return !IsInPlay(part); });
     return !tape.HigherOverlappingTapes().empty() || tape.IsBlockedByObjects();
 }
@@ -189,7 +190,8 @@ void TapeManager::RegisterObjectOverlaps(const ObjectCartonView& view) {
         return;
     engine::Node* part = &view.GetNode();
     auto entry = std::ranges::find_if(_objectOverlapMap, [&](const PartOverlaps& other) { return other.part == part; });
-    PartList& partsOver = (entry != _objectOverlapMap.end() ? *entry : _objectOverlapMap.emplace_back(PartOverlaps{part})).partsOver;
+    PartList& partsOver =
+        (entry != _objectOverlapMap.end() ? *entry : _objectOverlapMap.emplace_back(PartOverlaps{part})).partsOver;
     for (engine::Node* upper : view.OverlappingObjects()) {
         if (upper && !engine::Contains(partsOver, upper))
             partsOver.emplace_back(upper);
@@ -239,8 +241,10 @@ void TapeManager::DebugLogBlockedStates() {
                             engine::BoolText(_tapes[index]->IsBlocked()), std::max(costs.tapeSp[index], 0));
         for (const int part : tape.coveringParts) {
             const std::vector<int>& holders = graph.parts[part].tapes;
-            const auto foreign = std::ranges::count_if(holders, [&](int other) { return graph.tapes[other].color != tape.color; });
-            text += fmt::format("\n  object{} => blockers={}, foreignSp={}", _objects[part].obj->Name(), holders.size(), foreign);
+            const auto foreign =
+                std::ranges::count_if(holders, [&](int other) { return graph.tapes[other].color != tape.color; });
+            text += fmt::format("\n  object{} => blockers={}, foreignSp={}", _objects[part].obj->Name(), holders.size(),
+                                foreign);
         }
         if (tape.coveringParts.empty())
             text += "\n  object<none>";

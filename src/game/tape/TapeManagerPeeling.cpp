@@ -1,9 +1,9 @@
 #include "engine/collision/Collider.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "game/feedback/Feedback.h"
 #include "game/framework/Events.h"
-#include "engine/scene/World.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
 #include "game/tape/roll/RollRun.h"
@@ -64,7 +64,8 @@ void TapeManager::OnTapeAnimFinished(const TapeView* tape) {
 }
 
 void TapeManager::AbandonAnimations() {
-    const bool wasStuck = std::ranges::any_of(_animatingTapes, [](const auto& entry) { return !!entry.stuckColliders; });
+    const bool wasStuck =
+        std::ranges::any_of(_animatingTapes, [](const auto& entry) { return !!entry.stuckColliders; });
     _animatingTapes.clear();
     _feedback.StopAll();
     if (wasStuck)
@@ -158,7 +159,8 @@ int TapeManager::RemoveLowestSPTapes(TapeColorName color, int number, const std:
 }
 
 void TapeManager::CutTape(TapeView& tape, const std::shared_ptr<ColorTray>& targetTray) {
-    engine::Node* roll = _peelAnimator ? _peelAnimator->SpawnRollAtPosition(tape, tape.GetPeelEndpoint(), this) : nullptr;
+    engine::Node* roll =
+        _peelAnimator ? _peelAnimator->SpawnRollAtPosition(tape, tape.GetPeelEndpoint(), this) : nullptr;
     if (!roll) {
         RemoveTapeAfterPeelSuccess(tape);
         return;

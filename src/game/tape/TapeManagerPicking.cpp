@@ -21,7 +21,8 @@ struct RayGrid {
     int raysPerAxis = 3;
 
     float Offset(int index) const {
-        return raysPerAxis < 2 ? 0 : halfWidth * (2 * static_cast<float>(index) / static_cast<float>(raysPerAxis - 1) - 1);
+        return raysPerAxis < 2 ? 0
+                               : halfWidth * (2 * static_cast<float>(index) / static_cast<float>(raysPerAxis - 1) - 1);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/device/Vibrator.h"
 #include "engine/scene/World.h"
 #include "game/data/profile/UserInfo.h"
 
@@ -51,7 +52,8 @@ void VibrationPatternPlayer::SetPattern(std::string_view patternCsv, std::string
     if (pattern.size() < 2) {
         engine::LogWarning("Pattern array is null or too short (must have at least 2 elements)");
     } else if (!IsPlayable(pattern, amplitudes)) {
-        engine::LogWarning("Amplitude array length mismatch: expected {}, got {}", pattern.size() / 2, amplitudes.size());
+        engine::LogWarning("Amplitude array length mismatch: expected {}, got {}", pattern.size() / 2,
+                           amplitudes.size());
     } else {
         Stop();
         Set(pattern, amplitudes);

@@ -10,8 +10,13 @@ namespace peelbox {
 
 RollRun::RollRun(TapeView& tape, engine::Node& roll, std::vector<PeelWaypoint> path, bool clipFromEnd,
                  const Shape& shape)
-    : _tape(&tape), _roll(&roll), _path(std::move(path)), _shape(shape), _fullScale(roll.LocalScale()),
-      _length(PathLength(_path)), _clipFromEnd(clipFromEnd) {
+    : _tape(&tape),
+      _roll(&roll),
+      _path(std::move(path)),
+      _shape(shape),
+      _fullScale(roll.LocalScale()),
+      _length(PathLength(_path)),
+      _clipFromEnd(clipFromEnd) {
     if (const engine::MeshRenderer* renderer = GetRollRenderer(roll); renderer && &renderer->GetNode() != &roll)
         _spinner = &renderer->GetNode();
     roll.SetParent(&tape.GetNode(), engine::Keep::LocalPose);

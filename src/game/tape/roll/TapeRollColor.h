@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class Material;
+struct Material;
 class MeshRenderer;
 } // namespace engine
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace peelbox {
