@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -75,6 +76,7 @@ public:
     std::vector<Particle>& Particles() { return _particles; }
     /// Takes the particles' positions to the world.
     Mat4 ParticlesToWorld() const;
+    Mat4 WorldToParticles() const;
     /// This frame's seconds on the system's clock.
     float DeltaTime() const;
 
@@ -155,7 +157,7 @@ private:
 
     std::vector<Particle> _particles;
     Random _random;
-    Vec3 _lastPosition;
+    std::optional<Vec3> _lastPosition;
     float _time = 0;
     /// Fractions of a particle that the two rates have earned.
     float _owedByTime = 0;
