@@ -63,7 +63,7 @@ private:
     };
 
     void OnPause(bool paused) override;
-    engine::Routine WatchCountDown(int id, double endTime);
+    engine::Routine WatchCountDown(int id, float seconds);
     void StartNamed(const std::string& name, engine::Routine routine);
 
     std::map<int, CountdownState> _timers;

@@ -7,6 +7,8 @@
 
 namespace peelbox {
 
+struct ResourceItem;
+
 /// The player's resources, settings and flags. Changing a resource saves at once; what is changed through a plain
 /// setter or a reference goes out with the next save.
 class UserInfo : public engine::Object, public IDataPersistence {
@@ -101,7 +103,7 @@ private:
     int Count(ID id);
     /// Made when missing. Good only until the next call that can reach a listener or the save.
     ResourceData& Entry(ID id);
-    void CheckRegeneration(ID id);
+    void CheckRegeneration(ID id, const ResourceItem& row);
     void CheckExpiry(ID id);
     void AddBoosterTo(std::vector<int>& list, ID booster);
     void EnsureAudioDefaults();

@@ -37,7 +37,7 @@ private:
     void CollectParticipants();
     void LoadUserData();
     void CreateUserData();
-    void PushToParticipants();
+    void PushToParticipants(const UserData& data);
     engine::Routine AutoSave();
 
     bool _disableDataPersistence = false;

@@ -79,13 +79,16 @@ struct ResourceItem : BaseItem {
                   buyDesc, buyIcon, skinName)
 };
 
+/// Null while there is no game data, or it has no such row.
+engine::Asset<ResourceItem> FindResourceItem(ID id);
+
 /// A quantity of a resource, in a store row or a reward.
 struct ResItem {
     ID resId = ID::Coin;
     int quantity = 0;
 
     /// The resource's row; null when the game data has none.
-    engine::Asset<ResourceItem> Resolve() const;
+    engine::Asset<ResourceItem> Resolve() const { return FindResourceItem(resId); }
 
     ENGINE_RECORD(ResItem, resId, quantity)
 };

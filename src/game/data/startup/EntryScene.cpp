@@ -1,0 +1,66 @@
+#include "game/data/startup/EntryScene.h"
+
+#include "engine/assets/Registration.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Display.h"
+#include "game/data/DataManager.h"
+#include "game/data/startup/DataLoadingController.h"
+#include "game/framework/Core.h"
+#include "game/services/boot/BootstrapInitializer.h"
+
+namespace peelbox {
+
+using namespace engine;
+
+ENGINE_COMPONENT(EntryScene);
+
+namespace {
+
+constexpr int FrameRate = 60;
+constexpr Color DefaultScreenShieldColor = Black.WithAlpha(0.84314f);
+
+void RegisterBootstrapServices() {
+    auto* initializer = FindInScene<BootstrapInitializer>(Inactive::Include);
+    if (!initializer) {
+        LogWarning("BootstrapInitializer not found");
+        return;
+    }
+    initializer->RegisterServices();
+    LogInfo("Bootstrap services registered");
+}
+
+bool EnsurePersistentManagers() {
+    const DataManager* data = DataManager::EnsureInstance();
+    if (!data) {
+        LogError("EntryScene cannot continue bootstrap because DataManager is missing.");
+        return false;
+    }
+    LogInfo("[EntryScene] DataManager ready before loading DataLoading. loaded={}, scene={}",
+            BoolText(data->IsDataLoaded()), Scenes().ActiveScene());
+    return true;
+}
+
+} // namespace
+
+void EntryScene::OnWake() {
+    Display& display = GetDevices().display;
+    display.SetFrameRate(FrameRate);
+    display.SetKeepAwake(true);
+    display.SetVerticalSync(false);
+}
+
+void EntryScene::OnStart() {
+    Core::Init();
+    Core::Set({.screenShieldColor = DefaultScreenShieldColor});
+    if (_useNewBootstrap)
+        RegisterBootstrapServices();
+    if (EnsurePersistentManagers())
+        Core::Load(std::string(DataLoadingController::SceneName));
+}
+
+void EntryScene::OnQuit() {
+    LogInfo("Session time: {} seconds", static_cast<float>(Time().now));
+}
+
+} // namespace peelbox

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace peelbox {
+
+/// Sets up the application and the screen framework, and goes on to "DataLoading". Loading "Entry" again starts the
+/// game over with the managers that already live.
+class EntryScene : public engine::Component {
+public:
+    static constexpr std::string_view SceneName = "Entry";
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnQuit() override;
+
+    /// Registers the boot services.
+    bool _useNewBootstrap = false;
+
+    ENGINE_FIELDS(EntryScene, Component, _useNewBootstrap)
+};
+
+} // namespace peelbox
