@@ -4,7 +4,6 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Material.h"
 #include "game/data/profile/UserLevelInfo.h"
 
 #include <algorithm>
@@ -106,10 +105,6 @@ bool DataManager::HasContainer(bool isNotify) const {
     if (!_container && isNotify)
         LogError("SheetContainer is null");
     return _container.has_value();
-}
-
-Asset<Material> DataManager::UiGray() const {
-    return _boosterConfig ? _boosterConfig->grayButtonMaterial : nullptr;
 }
 
 std::optional<std::string> DataManager::GetName() const {

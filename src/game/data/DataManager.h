@@ -68,11 +68,8 @@ public:
     const GeneralConfig* GetGeneralConfig() const { return _generalConfig.get(); }
     const GameConfig* GetGameConfig() const { return _gameConfig.get(); }
     const LevelConfig* GetLevelConfig() const { return _levelConfig.get(); }
-    const BoosterConfig* GetBoosterConfig() const { return _boosterConfig.get(); }
     const LobbyPopup* GetLobbyPopup() const { return _lobbyPopup ? &*_lobbyPopup : nullptr; }
 
-    /// The look of disabled and locked buttons.
-    engine::Asset<engine::Material> UiGray() const;
     int FreeCoinAmount() const { return _generalConfig ? _generalConfig->freeCoin : 0; }
     /// Each picks at random, and warns when there is nothing to pick from.
     std::optional<std::string> GetName() const;
@@ -115,7 +112,6 @@ private:
     engine::Asset<GeneralConfig> _generalConfig;
     engine::Asset<GameConfig> _gameConfig;
     engine::Asset<LevelConfig> _levelConfig;
-    engine::Asset<BoosterConfig> _boosterConfig;
     std::optional<LobbyPopup> _lobbyPopup;
     std::vector<std::string> _names;
     int _curLevelProgress = 0;
@@ -133,7 +129,7 @@ private:
     bool _isDataLoaded = false;
 
     ENGINE_FIELDS(DataManager, PersistentSingleton<DataManager>, _path, _generalConfig, _gameConfig, _levelConfig,
-                  _boosterConfig, _lobbyPopup, _names, _curLevelProgress)
+                  _lobbyPopup, _names, _curLevelProgress)
 };
 
 } // namespace peelbox

@@ -1,7 +1,6 @@
 #include "engine/audio/Mixer.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/feedback/AudioHelper.h"
-#include "game/feedback/SoundManager.h"
 #include "game/framework/ConversionHelper.h"
 
 namespace peelbox {
@@ -13,10 +12,11 @@ void UserInfo::EnsureAudioDefaults() {
 }
 
 void UserInfo::ApplyAudioSettingToMixer(AudioGroup group, bool enabled) {
-    if (!SoundManager::HasInstance())
+    Mixer* mixer = AudioHelper::GetMixer();
+    if (!mixer)
         return;
     const float volume = enabled ? Clamp01(_volumes.FindOrAdd(group, 1)) : 0;
-    GetMixer().SetParameter(AudioHelper::GetMixerParameterName(group), LinearToDecibel(volume));
+    mixer->SetParameter(AudioHelper::GetMixerParameterName(group), LinearToDecibel(volume));
 }
 
 void UserInfo::ApplyAudioSettingsToMixer() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
 #include "engine/core/Describe.h"
 #include "game/data/FeatureType.h"
 #include "game/data/sheets/Rows.h"
@@ -43,13 +42,6 @@ struct LevelConfig {
     std::vector<int> ignoreLoopLevels;
 
     ENGINE_RECORD(LevelConfig, maxLevel, ignoreLoopLevels)
-};
-
-struct BoosterConfig {
-    /// The look of disabled and locked buttons.
-    engine::Asset<engine::Material> grayButtonMaterial;
-
-    ENGINE_RECORD(BoosterConfig, grayButtonMaterial)
 };
 
 /// The popups that the home screen offers, in order.
