@@ -50,7 +50,8 @@ DataManager* DataManager::EnsureInstance() {
 void DataManager::OnWake() {
     PersistentSingleton::OnWake();
     if (IsInstance())
-        LogInfo("DataManager is up. active={}, scene={}", BoolText(GetNode().IsActiveInScene()), Scenes().ActiveScene());
+        LogInfo("DataManager is up. active={}, scene={}", BoolText(GetNode().IsActiveInScene()),
+                Scenes().ActiveScene());
 }
 
 int DataManager::MaxLevel() const {

@@ -23,7 +23,8 @@ std::optional<Regeneration> Regenerate(const ResourceItem& row, const ResourceDa
     const double since = StampOr(held.lastTimeBonus, now);
     const double steps = std::floor(std::max(0.0, now - since) / row.duration);
     if (steps < 1)
-        return Regeneration{.lastTimeBonus = since, .secondsToWait = std::max(1, CeilToInt(since + row.duration - now))};
+        return Regeneration{.lastTimeBonus = since,
+                            .secondsToWait = std::max(1, CeilToInt(since + row.duration - now))};
     const double room = std::max(0.0, row.limit - std::floor(static_cast<double>(held.value)));
     return Regeneration{.lastTimeBonus = since + steps * row.duration,
                         .amount = TruncateToInt(std::min(steps * row.bonus, room))};

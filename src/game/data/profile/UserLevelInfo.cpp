@@ -148,7 +148,8 @@ void UserLevelInfo::LoadData(const UserData& data) {
     _level = std::max(store.GetInt(LevelKey, data.level), 1);
     _loopIndex = std::max(hasPlainKeys ? store.GetInt(LoopIndexKey, data.loopIndex) : data.loopIndex, 0);
 
-    _recentLevelsByDifficulty = {{LoopDifficulty::Normal, {}}, {LoopDifficulty::Hard, {}}, {LoopDifficulty::SuperHard, {}}};
+    _recentLevelsByDifficulty = {
+        {LoopDifficulty::Normal, {}}, {LoopDifficulty::Hard, {}}, {LoopDifficulty::SuperHard, {}}};
     if (data.recentLoopLevelsByDifficulty) {
         for (const auto& [difficulty, recent] : data.recentLoopLevelsByDifficulty->Entries()) {
             if (recent)

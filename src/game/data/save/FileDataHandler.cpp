@@ -22,7 +22,9 @@ void FlushOrFail(KeyValueStore& store) {
 } // namespace
 
 FileDataHandler::FileDataHandler(KeyValueStore& store, std::string_view fileName, std::string codeWord)
-    : _store(store), _dataFileName(IsBlank(fileName) ? "data" : fileName), _codeWord(std::move(codeWord)),
+    : _store(store),
+      _dataFileName(IsBlank(fileName) ? "data" : fileName),
+      _codeWord(std::move(codeWord)),
       _profileIndexKey(fmt::format("save:{}:profiles", _dataFileName)) {}
 
 std::string FileDataHandler::GetDataKey(std::string_view profileId) const {
