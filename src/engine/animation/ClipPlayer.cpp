@@ -23,7 +23,7 @@ Animatable::Setter BindNodeProperty(Node& node, std::string_view name) {
         return [&node](const Vec4& value) { node.SetLocalScale(Vec3(value)); };
     if (name == "active")
         return [&node](const Vec4& value) { node.SetActive(value.x >= 1); };
-    // Applied as a change, so that it rides on top of whatever else places the node, such as a layout.
+    // Applied as a change, so that it rides on top of whatever else places the node, such as its anchors.
     if (name == "offset") {
         return [&node, applied = Vec2(0)](const Vec4& value) mutable {
             node.SetLocalPosition(node.LocalPosition() + Vec3(Vec2(value) - std::exchange(applied, value), 0));

@@ -40,6 +40,8 @@ public:
 
     /// The outermost canvas, which may be this one.
     const Canvas& RootCanvas() const;
+    /// It is drawn after all cameras: an overlay, or a camera canvas that has none.
+    bool IsOverlay() const;
     Vec2 WorldToScreen(const Vec3& world) const;
     /// The line of sight through a point of the screen.
     Ray ScreenRay(Vec2 screenPoint) const;
@@ -51,6 +53,10 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnParentChanged() override { PrepareLayout(); }
+
+    void Fit(const Vec3& center, const Quat& rotation, float worldUnitsPerUnit);
+
     CanvasMode _mode = CanvasMode::Overlay;
     Handle<Camera> _camera;
     /// How far in front of its camera a camera canvas lies.
@@ -58,6 +64,8 @@ private:
     int _sortingOrder = 0;
     Vec2 _referenceResolution{1080, 1920};
     std::optional<float> _match;
+    /// Its pose is that of a screen, which it gives up when it is put into another canvas.
+    bool _fitted = false;
 
     ENGINE_FIELDS(Canvas, UiElement, _mode, _camera, _planeDistance, _sortingOrder, _referenceResolution, _match)
 };

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/ui/UiElement.h"
 
 namespace engine {
 
 /// Three separate values that everything on its node and below inherits.
-class CanvasGroup : public UiElement {
+class CanvasGroup : public UiElement, public Animatable {
 public:
     /// Fading a group out does not keep it from taking touches.
     float Alpha() const { return _alpha; }
@@ -18,6 +19,8 @@ public:
     void SetReceivesTouches(bool receives) { _receivesTouches = receives; }
 
     void Affect(CanvasState& state, const Mat4& worldToCanvas) const override;
+    /// "alpha".
+    Setter BindProperty(std::string_view name) override;
 
 private:
     float _alpha = 1;

@@ -23,6 +23,7 @@ struct Glyph {
 };
 
 /// A list of installed faces; each character comes from the first that has it. A face is opened on first use.
+/// It is written as {"faces": [{"face": "Dosis", "scale": 1.1}, ...]}, with the names that `FontFace` knows.
 class Font {
 public:
     /// The resource that a text uses unless it names another.

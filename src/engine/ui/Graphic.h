@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/core/Color.h"
 #include "engine/ui/UiElement.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 class CanvasPainter;
 
 /// Something that a canvas draws in a node's rectangle, and that fingers can hit there.
-class Graphic : public UiElement {
+class Graphic : public UiElement, public Animatable {
 public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
@@ -35,6 +36,11 @@ public:
 
     /// Adds this graphic's shapes, in the node's own space. The painter applies `DrawnColor`, groups and clipping.
     virtual void Paint(CanvasPainter& painter) = 0;
+    /// Whether, at full alpha, nothing shows through any part of its rectangle.
+    virtual bool IsOpaque() const { return false; }
+
+    /// "color", and "alpha" unless the node has a canvas group.
+    Setter BindProperty(std::string_view name) override;
 
 private:
     struct CrossFade {

@@ -40,12 +40,17 @@ public:
     void SetTileOffset(Vec2 offset) { _tileOffset = offset; }
 
     void Paint(CanvasPainter& painter) override;
+    bool IsOpaque() const override;
+    /// Adds "fillAmount" and "tileOffset".
+    Setter BindProperty(std::string_view name) override;
 
 protected:
     void OnCreate() override;
 
 private:
+    void PaintRadially(CanvasPainter& painter) const;
     void PaintWhole(CanvasPainter& painter) const;
+    void PaintUndistorted(CanvasPainter& painter) const;
     void PaintSliced(CanvasPainter& painter) const;
     void PaintTiled(CanvasPainter& painter) const;
 

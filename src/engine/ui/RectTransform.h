@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Anchors.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 
 /// Gives its node a rectangle that follows the parent's. The node's position is the pivot's, so world, local and
 /// anchored position are three views of one thing: set any, and the others agree at once, on inactive nodes too.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public Animatable {
 public:
     const Anchors& GetAnchors() const { return _anchors; }
     /// These three keep the anchored position and the size delta, so the rectangle moves.
@@ -56,7 +57,12 @@ public:
     /// Sets the size on each axis for which content gave neither a size nor stretching anchors.
     void SuggestSize(Vec2 size);
 
+    /// "anchoredPosition", "size", "width" and "height".
+    Setter BindProperty(std::string_view name) override;
+
 private:
+    friend RectTransform& RectOf(Node& node);
+
     void OnCreate() override;
     void OnParentChanged() override;
 
@@ -95,5 +101,13 @@ private:
 
 /// The node's rectangle. A node that has none gets one that fills its parent.
 RectTransform& RectOf(Node& node);
+
+/// Where a line meets the XY plane of a space, in that space; nothing when it is seen edge-on or scaled to nothing.
+std::optional<Vec2> MeetPlane(const Mat4& localToWorld, const Ray& ray);
+/// The upright rectangle around `rect` after `matrix`.
+Rect Transformed(const Rect& rect, const Mat4& matrix);
+/// What two rectangles have in common; where that is nothing, it has no area.
+Rect Intersection(const Rect& a, const Rect& b);
+bool Overlap(const Rect& a, const Rect& b);
 
 } // namespace engine

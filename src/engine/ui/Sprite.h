@@ -3,11 +3,13 @@
 #include "engine/assets/Asset.h"
 #include "engine/ui/Anchors.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+class Bitmap;
 class ResourceStore;
 class Texture;
 
@@ -28,13 +30,14 @@ public:
     const Insets& Border() const { return _border; }
 
     Format GetFormat() const { return _format; }
-    /// The file's content.
-    const std::string& Bytes() const { return _bytes; }
     const Asset<Texture>& GetTexture() const { return _texture; }
+    /// The picture of an SVG or a PNG, made afresh.
+    Bitmap Rasterize(Size2 size) const;
+    /// It has no see-through part; never true of a texture.
+    bool IsOpaque() const;
 
 private:
     void ReadSvgHeader();
-    void ReadPngHeader();
 
     std::string _name;
     Format _format = Format::Texture;
@@ -42,6 +45,7 @@ private:
     Insets _border;
     std::string _bytes;
     Asset<Texture> _texture;
+    mutable std::optional<bool> _opaque;
 };
 
 } // namespace engine

@@ -54,6 +54,8 @@ private:
     void Arrange();
     /// The left end of a line's middle.
     Vec2 LineStart(int line) const;
+    /// Around the letters, with their outline and shadow.
+    Rect InkBounds() const;
     void PaintLetters(CanvasPainter& painter, float outline, Vec2 offset, const Color& color) const;
 
     std::string _text;

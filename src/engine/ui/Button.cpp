@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+#include "engine/assets/Registration.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Button);
+
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    if (IsActiveAndEnabled() && IsInteractable())
+        _onClick.Emit();
+}
+
+} // namespace engine
