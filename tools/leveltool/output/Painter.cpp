@@ -1,0 +1,221 @@
+#include "leveltool/output/Painter.h"
+
+#include "engine/core/Lists.h"
+#include "leveltool/source/Tints.h"
+
+#include <algorithm>
+
+namespace peelbox::leveltool {
+namespace {
+
+constexpr int Oversampling = 2;
+/// The share of the picture that the model spans, and that the outline is thick.
+constexpr float Filling = 0.92f;
+constexpr float OutlineShare = 0.009f;
+constexpr Vec3 OutlineColour{0.29f, 0.145f, 0.067f};
+constexpr Vec3 SilhouetteColour{0.72f, 0.6f, 0.47f};
+constexpr Vec3 SheetColour{0.68f, 0.83f, 0.93f};
+
+// The lighting of "shaders/Carton.glsl" and "shaders/Tape.glsl".
+constexpr Vec3 ToLight{-0.36f, 0.66f, -0.66f};
+constexpr Vec3 Shadow{0.74f, 0.68f, 0.69f};
+
+Vec3 Lit(Vec3 colour, Vec3 normal) {
+    return colour * glm::mix(Shadow, Vec3(1.04f), glm::smoothstep(-0.35f, 0.85f, glm::dot(normal, ToLight)));
+}
+
+Vec3 ShadeBoard(const Vertex& point) {
+    const float flute = std::abs(glm::fract(point.uv.x * 7) - 0.5f);
+    return Lit(point.colour, point.normal) * (0.985f + 0.05f * flute);
+}
+
+/// One print serves for all colours here: the pictures are small, and are not played.
+Vec3 ShadeTape(const Vertex& point) {
+    const bool isEdge = std::abs(point.uv.y - 0.5f) > 0.43f;
+    const bool isDot = glm::length(Vec2(glm::fract(point.uv.x * 1.25f) - 0.5f, (point.uv.y - 0.5f) * 1.25f)) < 0.2f;
+    const Vec3 colour = isEdge ? point.colour * 0.75f : glm::mix(point.colour, Vec3(1), isDot ? 0.7f : 0.0f);
+    return glm::mix(colour, Lit(colour, point.normal), 0.7f);
+}
+
+engine::Color32 Pixel(Vec3 colour, float alpha) {
+    return engine::ToColor32({colour.r, colour.g, colour.b, alpha});
+}
+
+class Canvas {
+public:
+    explicit Canvas(int size) : _size(size), _colours(size * size), _depths(size * size, Far) {}
+
+    /// Positions are in pixels from the top left, with depth in z.
+    void Fill(const Triangle& triangle, Vec3 (*shade)(const Vertex&));
+    void Outline(int thickness);
+    engine::Bitmap Shrunk() const;
+
+private:
+    bool IsCovered(int x, int y) const { return _depths[y * _size + x] < Far; }
+
+    int _size;
+    std::vector<glm::vec4> _colours;
+    std::vector<float> _depths;
+};
+
+void Canvas::Fill(const Triangle& triangle, Vec3 (*shade)(const Vertex&)) {
+    const Vec2 a = triangle[0].position;
+    const Vec2 b = triangle[1].position;
+    const Vec2 c = triangle[2].position;
+    const float area = Cross(b - a, c - a);
+    if (area <= 0)
+        return;
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _size - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vec2 point = Vec2(x, y) + 0.5f;
+            const Vec3 weights =
+                Vec3(Cross(b - point, c - point), Cross(c - point, a - point), Cross(a - point, b - point)) / area;
+            if (weights.x < 0 || weights.y < 0 || weights.z < 0)
+                continue;
+            const auto blend = [&](auto member) {
+                return triangle[0].*member * weights.x + triangle[1].*member * weights.y +
+                       triangle[2].*member * weights.z;
+            };
+            const Vec3 position = blend(&Vertex::position);
+            if (position.z >= _depths[y * _size + x])
+                continue;
+            _depths[y * _size + x] = position.z;
+            _colours[y * _size + x] = {
+                shade({position, blend(&Vertex::normal), blend(&Vertex::colour), blend(&Vertex::uv)}), 1};
+        }
+    }
+}
+
+void Canvas::Outline(int thickness) {
+    for (int y = thickness; y < _size - thickness; ++y) {
+        for (int x = thickness; x < _size - thickness; ++x) {
+            const bool isEnclosed =
+                IsCovered(x - 1, y) && IsCovered(x + 1, y) && IsCovered(x, y - 1) && IsCovered(x, y + 1);
+            if (!IsCovered(x, y) || isEnclosed)
+                continue;
+            for (int dy = -thickness; dy <= thickness; ++dy) {
+                for (int dx = -thickness; dx <= thickness; ++dx) {
+                    if (dx * dx + dy * dy <= thickness * thickness && !IsCovered(x + dx, y + dy))
+                        _colours[(y + dy) * _size + x + dx] = {OutlineColour, 1};
+                }
+            }
+        }
+    }
+}
+
+engine::Bitmap Canvas::Shrunk() const {
+    engine::Bitmap picture(engine::Size2(_size / Oversampling));
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            glm::vec4 sum(0);
+            for (int sample = 0; sample < Oversampling * Oversampling; ++sample)
+                sum += _colours[(y * Oversampling + sample / Oversampling) * _size + x * Oversampling +
+                                sample % Oversampling];
+            sum /= Oversampling * Oversampling;
+            picture.At(x, y) = Pixel(glm::min(Vec3(sum), sum.a), sum.a);
+        }
+    }
+    return picture;
+}
+
+Progress PeeledTo(const Level& level, float share) {
+    Progress progress(level);
+    auto left = std::lround(share * static_cast<float>(level.tapes.size()));
+    for (std::vector<size_t> free = progress.FreeTapes(); left > 0 && !free.empty();
+         free = progress.FreeTapes(), --left)
+        progress.Peel(free.back());
+    return progress;
+}
+
+Surface StandingParts(const Level& level, const Progress& progress, bool isWhole) {
+    const std::vector<bool> stands = progress.StandingParts();
+    Surface surface;
+    for (size_t part = 0; part < stands.size(); ++part) {
+        if (isWhole || stands[part])
+            std::ranges::copy(level.model.parts[part].Skin(), std::back_inserter(surface));
+    }
+    return surface;
+}
+
+Surface RemainingTapes(const Level& level, const Progress& progress, bool showsBlocking) {
+    const std::vector<size_t> free = progress.FreeTapes();
+    Surface surface;
+    for (size_t i = 0; i < level.tapes.size(); ++i) {
+        const Tape& tape = level.tapes[i];
+        if (progress.IsPeeled(i) || !tape.ribbon.fault.empty())
+            continue;
+        const float dullness = showsBlocking && !engine::Contains(free, i) ? 0.4f : 0;
+        for (Triangle triangle : RibbonSkin(level.BoardOf(tape), tape.ribbon, tape.layer)) {
+            for (Vertex& vertex : triangle)
+                vertex.colour = glm::mix(TapeTint(tape.colour), Vec3(0.4f), dullness);
+            surface.push_back(triangle);
+        }
+    }
+    return surface;
+}
+
+template <class Visitor>
+void ForEachVertex(std::initializer_list<Surface*> surfaces, Visitor visit) {
+    for (Surface* surface : surfaces) {
+        for (Triangle& triangle : *surface)
+            std::ranges::for_each(triangle, visit);
+    }
+}
+
+} // namespace
+
+engine::Bitmap Paint(const Level& level, const View& view) {
+    const Progress progress = PeeledTo(level, view.peeled);
+    Surface board = StandingParts(level, progress, view.peeled == 0);
+    Surface tapes = view.hasTapes ? RemainingTapes(level, progress, view.showsBlocking) : Surface();
+    ForEachVertex({&board, &tapes}, [&](Vertex& vertex) {
+        vertex.position = view.rotation * vertex.position;
+        vertex.normal = view.rotation * vertex.normal;
+    });
+
+    const Bounds frame =
+        view.isFitted && !board.empty() ? BoundsOf(board) : Bounds{Vec3(-ModelRadius), Vec3(ModelRadius)};
+    const auto size = static_cast<float>(view.size * Oversampling);
+    const float zoom = Filling * size / std::max(frame.Size().x, frame.Size().y);
+    ForEachVertex({&board, &tapes}, [&](Vertex& vertex) {
+        vertex.position = (vertex.position - frame.Center()) * Vec3(zoom, -zoom, 1) + Vec3(size / 2, size / 2, 0);
+    });
+
+    Canvas canvas(view.size * Oversampling);
+    for (const Triangle& triangle : tapes)
+        canvas.Fill(triangle, ShadeTape);
+    for (const Triangle& triangle : board)
+        canvas.Fill(triangle, ShadeBoard);
+    canvas.Outline(std::max(1, static_cast<int>(size * OutlineShare)));
+    return canvas.Shrunk();
+}
+
+engine::Bitmap Silhouette(engine::Bitmap picture) {
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const float alpha = engine::ToColor(picture.At(x, y)).a;
+            picture.At(x, y) = Pixel(SilhouetteColour * alpha, alpha);
+        }
+    }
+    return picture;
+}
+
+engine::Bitmap ContactSheet(const std::vector<engine::Bitmap>& pictures, int columns) {
+    const engine::Size2 cell = pictures.front().Size();
+    const int count = engine::Count(pictures);
+    columns = std::min(columns, count);
+    engine::Bitmap sheet(cell * engine::Size2(columns, (count + columns - 1) / columns));
+    for (int i = 0; i < count; ++i)
+        sheet.Paste(pictures[i], cell * engine::Size2(i % columns, i / columns));
+    for (int y = 0; y < sheet.Size().y; ++y) {
+        for (int x = 0; x < sheet.Size().x; ++x) {
+            const engine::Color colour = engine::ToColor(sheet.At(x, y));
+            sheet.At(x, y) = Pixel(Vec3(colour.r, colour.g, colour.b) + SheetColour * (1 - colour.a), 1);
+        }
+    }
+    return sheet;
+}
+
+} // namespace peelbox::leveltool
