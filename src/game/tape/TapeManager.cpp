@@ -1,8 +1,11 @@
 #include "game/tape/TapeManager.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/level/GameManager.h"
+#include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 #include "game/trays/ColorTraySystem.h"
 
@@ -40,8 +43,23 @@ void TapeManager::SetTestVibrate(std::string_view times, std::string_view amplit
     _feedback.VibrationPlayer().SetPattern(times, amplitudes);
 }
 
+GameManager* TapeManager::ResolveGameManager() {
+    if (GameManager* game = GameManager::TryGetInstance())
+        return game;
+    auto* found = engine::FindInScene<GameManager>(engine::Inactive::Include);
+    if (found)
+        engine::LogInfo("[TapeManager.ResolveGameManager] Fallback resolved GameManager: {}", found->Name());
+    return found;
+}
+
 ColorTraySystem* TapeManager::ResolveTraySystem() {
-    return engine::FindInScene<ColorTraySystem>(engine::Inactive::Include);
+    GameManager* game = GameManager::TryGetInstance();
+    return game ? game->GetColorTraySystem() : engine::FindInScene<ColorTraySystem>(engine::Inactive::Include);
+}
+
+TutGamePlayView* TapeManager::RunningTutorial() {
+    TutGamePlayView* tutorial = TutGamePlayView::TryGetInstance();
+    return tutorial && tutorial->IsTutorial() ? tutorial : nullptr;
 }
 
 } // namespace peelbox

@@ -16,10 +16,12 @@ namespace peelbox {
 
 class ColorTray;
 class ColorTraySystem;
+class GameManager;
 class ObjectCartonView;
 class TapeLayerManager;
 class TapePeelRollAnimator;
 class TapeReservation;
+class TutGamePlayView;
 
 /// The puzzle on one level model, at its root: it picks the tape under a press, peels it or shows that it is stuck,
 /// hands the roll to the trays, keeps the colours' costs and lets bare cartons fall.
@@ -139,7 +141,10 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    static GameManager* ResolveGameManager();
     static ColorTraySystem* ResolveTraySystem();
+    /// Null unless the first level is being taught.
+    static TutGamePlayView* RunningTutorial();
 
     // Choosing a tape: TapeManagerPicking.cpp.
     void HandleScreenClick(engine::Vec2 screenPosition);

@@ -1,6 +1,7 @@
 #include "engine/core/Lists.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 
@@ -51,6 +52,8 @@ void TapeManager::DropObjectInternal(engine::Node& part) {
         _peelAnimator->EndPulse(part);
     if (!part.Get<engine::MeshRenderer>())
         return;
+    if (GameManager* game = GameManager::TryGetInstance())
+        game->RecenterModel(part.Name());
 }
 
 void TapeManager::CascadePendingDrops() {

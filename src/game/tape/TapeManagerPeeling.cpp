@@ -4,6 +4,8 @@
 #include "engine/scene/World.h"
 #include "game/feedback/Feedback.h"
 #include "game/framework/Events.h"
+#include "game/level/GameManager.h"
+#include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
 #include "game/tape/roll/RollRun.h"
@@ -111,6 +113,8 @@ void TapeManager::OnRollSuccess(engine::Node* roll) {
     } else if (!trays) {
         engine::LogWarning("[TapeManager] OnRollSuccess aborted: no ColorTraySystem found.");
     } else if (TapeVisual* visual = Route(*trays, *roll)) {
+        if (TutGamePlayView* tutorial = RunningTutorial())
+            tutorial->StartStep2();
         trays->ReceiveTape(*visual);
     } else {
         engine::LogWarning("[TapeManager] OnRollSuccess aborted: TapeVisual is missing on roll.");
@@ -193,6 +197,8 @@ void TapeManager::CleanupPeeledTapeWithoutTransfer(TapeView& tape, bool disableV
     if (HasRemainingTapes())
         return;
     engine::LogInfo("[TapeManager.CleanupPeeledTapeWithoutTransfer] No remaining tapes, request RecheckStuckWin.");
+    if (GameManager* game = ResolveGameManager())
+        game->RecheckStuckWin();
 }
 
 void TapeManager::PlayStuckAnim(TapeView& tape) {

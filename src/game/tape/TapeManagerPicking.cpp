@@ -3,6 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/World.h"
+#include "game/level/GameManager.h"
+#include "game/level/GameStateManager.h"
+#include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
 #include "game/trays/ColorTraySystem.h"
@@ -64,11 +67,18 @@ void PreferColors(std::vector<Pick>& picks, const std::vector<TapeColorName>& co
         std::erase_if(picks, isUnwanted);
 }
 
+/// A press that no release will confirm must choose nothing, or the next tap would peel that tape.
+bool AreTapsAccepted() {
+    const GameManager* game = GameManager::TryGetInstance();
+    return !(game && game->IsLockedTouch()) &&
+           (!GameStateManager::HasInstance() || IsGameState(GameStateEnum::Playing));
+}
+
 } // namespace
 
 void TapeManager::OnUpdate() {
     const std::span<const engine::Finger> fingers = engine::GetInput().Fingers();
-    if (!_enableRuntimeClickPeel || fingers.empty())
+    if (!_enableRuntimeClickPeel || fingers.empty() || !AreTapsAccepted())
         return;
     if (const engine::Finger& first = fingers.front(); first.pressed && !first.overUi && !first.IsFromWheel())
         HandleScreenClick(first.position);
@@ -113,15 +123,23 @@ void TapeManager::ChoosedTape() {
     TapeView* tape = std::exchange(_choosingTape, nullptr);
     if (!tape || IsTapeAnimating(tape) || !engine::Contains(_tapes, tape))
         return;
+    TutGamePlayView* tutorial = RunningTutorial();
+    if (tutorial && !tutorial->CheckClickTapeValid(&tape->GetNode()))
+        return;
     if (tape->IsBlocked()) {
         PlayStuckAnim(*tape);
         return;
     }
 
+    if (tutorial)
+        tutorial->DoneStep1();
     ColorTraySystem* trays = ResolveTraySystem();
-    if (TapeReservation reservation = trays ? trays->ReserveRoomFor(tape->ColorId()) : TapeReservation()) {
-        Peel(*tape, std::move(reservation));
-    }
+    TapeReservation reservation = trays ? trays->ReserveRoomFor(tape->ColorId()) : TapeReservation();
+    if (!reservation)
+        return;
+    Peel(*tape, std::move(reservation));
+    if (GameManager* game = GameManager::TryGetInstance())
+        game->OnOperateLevel();
 }
 
 } // namespace peelbox
