@@ -135,18 +135,20 @@ private:
     void OnDisable() override;
 
     // ColorTraySystem.cpp: set-up and the pool of views.
-    TapeManager* ResolveTapeManager() const;
+    static TapeManager* ResolveTapeManager();
     static GameManager* ResolveGameManager();
     engine::Routine WaitForTapeManagerAndInitialize();
-    void InitializeSystem();
+    void InitializeSystem(TapeManager& tapeManager);
     void CountColors(TapeManager& tapeManager);
     void InitializeQueueSlots();
     void InitializeActiveTrays();
     void ClearAllVisuals();
-    /// Gives the tray a view standing at `position`, and uses up one tray of its colour.
-    TrayVisual* SpawnTrayVisual(const Tray& tray, const engine::Vec3& position, bool playSpawnAnim = false,
-                                int index = 0);
-    TrayVisual* GetTrayFromPool();
+    /// Off screen without an index.
+    engine::Vec3 TrayPosition(std::optional<int> positionIndex) const;
+    /// Gives the tray a view, and uses up one tray of its colour.
+    void SpawnTrayVisual(const Tray& tray, std::optional<int> positionIndex, bool playSpawnAnim);
+    TrayVisual& GetTrayFromPool();
+    void BackToTrayPool(const ColorTray& tray);
     engine::Asset<engine::Material> GetMaterialForColor(TapeColorName color) const;
 
     // ColorTraySystemRouting.cpp: flights and the queue report.
@@ -158,20 +160,22 @@ private:
     void AddTapeToQueue(TapeVisual& tape);
     void MoveTapeFromQueueToTray(QueueSlot& slot, const Tray& tray);
     void SettleTapeInTray(const TapeVisual& tape, const Tray& tray);
+    void SettleTapeInSlot(QueueSlot& slot);
     void ShareQueueColors() const;
     engine::Routine WaitToNotifyQueueChanged();
     void ReportQueue();
 
     // ColorTraySystemRow.cpp: completion and refill.
-    void CallGameManagerCompleteTray();
+    void CountCompletedTray();
     void OnTrayFull(const Tray& completedTray);
     void RemoveCompletedTray(int index);
     void AddNextTray(int index);
     void AddTrayOfColor(TapeColorName color, int index);
     void AddTemporaryTrayToActive(const Tray& tempTray, int index);
     void SpawnNewTrayWithColor(TapeColorName color, int index);
-    void DropTrayIn(ColorTray& tray, int index);
+    void DropTrayIn(int index);
     void SetNewPosXForTrays();
+    std::string DescribeTrayLists() const;
 
     // ColorTraySystemColors.cpp: what the colour rules are asked with.
     std::optional<TapeColorName> GetColorForNewTrayExcluding(std::span<const TapeColorName> excludeColors);
@@ -182,22 +186,22 @@ private:
     static std::optional<LevelProgress> GetTargetLevelProgress();
     bool CanAllocateNewTrayForColor(TapeColorName color) const { return _colorCounts[color] > 0; }
     std::vector<TapeColorName> TemporaryTrayColors() const;
-    std::string DescribeCosts() const;
+    static std::string DescribeCosts();
 
     // ColorTraySystemUnlocking.cpp: locked places and temporary trays.
-    void UnlockTray(const Tray& lockedTray, TapeColorName color);
+    void UnlockTray(int index, TapeColorName color);
     void ReplaceLockedTrayWithTemporary(const Tray& tempTray, int index);
     void UnlockTrayNormal(int index, TapeColorName color);
-    Tray MakeTemporaryTray(TapeColorName color);
     void SortTemporaryTrays();
     Tray FindBestTemporaryTrayByColor(TapeColorName color) const;
-    Tray FindTemporaryTrayWithEmptySlots(TapeColorName color) const;
-    void CompleteTemporaryTrayFromBroom(const Tray& tempTray);
+    /// Those of the colour that share the highest count, in list order. None is ever full.
+    std::vector<Tray> FullestTemporaryTrays(TapeColorName color) const;
 
     // boosters/: one file for each.
     void StartBooster(engine::Routine effect);
-    void FinishBooster();
+    void FinishBooster(const engine::Action& completedAct = {});
     void CancelBooster();
+    void PutBoosterPropsAway();
     QueueSlot* FindHammerTarget() const;
     engine::Routine PlayHammerAnimation(engine::Handle<QueueSlot> slot);
     void StrikeSlot(QueueSlot& slot);
@@ -208,6 +212,8 @@ private:
     void SweepSlot(QueueSlot& slot);
     std::vector<TapeVisual*> TakeSweptTapes(TapeColorName color);
     void ProcessBroomTapesForColorNew(TapeColorName color, std::span<TapeVisual* const> tapes);
+    /// Gives back the tapes that are left over.
+    std::span<TapeVisual* const> FillTemporaryTrays(TapeColorName color, std::span<TapeVisual* const> tapes);
     void CompleteTripleFromBroom(TapeColorName color, std::span<TapeVisual* const> triple);
     void ReturnTapeToQueue(TapeVisual& tape);
     engine::Routine PlayScissorsAnimCorou(Tray target, TapeColorName color, int cuts);
@@ -245,7 +251,7 @@ private:
     std::vector<TapeColorName> _colorSP;
     /// The trays of each colour that are still to come.
     PerColor _colorCounts;
-    std::array<engine::Vec3, MaxActiveTrays> _trayLocalPositions{};
+    std::array<float, MaxActiveTrays> _trayXs{};
     std::shared_ptr<ReservationBook> _reservations = std::make_shared<ReservationBook>();
     /// Each keeps a slot promised, in case it has to go back.
     std::vector<engine::Handle<TapeVisual>> _sweptTapes;

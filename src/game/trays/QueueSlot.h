@@ -54,11 +54,14 @@ public:
     void HideHammerVFX();
     void PlayHammerVFX();
     void PlayClickAnim();
+    /// For the button to bind to; does nothing once the slot is unlocked.
+    void OpenBuyHammerPopup();
 
 private:
     void OnCreate() override;
-    void OnWake() override;
     void OnEnable() override;
+
+    void EnableButton();
 
     engine::Handle<engine::Node> _unlockedModel;
     engine::Handle<engine::Node> _lockedModel;
@@ -73,7 +76,7 @@ private:
     engine::Handle<TapeVisual> _flyingTape;
     engine::Vec3 _baseScale{1};
 
-    ENGINE_FIELDS(QueueSlot, Component, _unlockedModel, _lockedModel, _hammerAnim, _hammerVfx, _myBtn, _initiallyLocked)
+    ENGINE_FIELDS(QueueSlot, Component, _unlockedModel, _lockedModel, _hammerAnim, _hammerVfx, _myBtn, _initiallyLocked, OpenBuyHammerPopup)
 };
 
 } // namespace peelbox

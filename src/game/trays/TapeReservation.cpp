@@ -26,7 +26,7 @@ void TapeReservation::Release() noexcept {
 }
 
 void TapeReservation::Count(int change) {
-    _book->promised.tapes[_color] += change;
+    _book->tapes[_color] += change;
     (_place == TapePlace::Tray ? _book->peelingIntoTray : _book->peelingIntoQueue) += change;
 }
 

@@ -9,7 +9,7 @@ namespace peelbox {
 /// What one level's reservations add up to. Each level has a new one, so a reservation that outlives its level is
 /// harmless.
 struct ReservationBook {
-    PromisedRoom promised;
+    PerColor tapes;
     /// By the kind of place that was found at the tap.
     int peelingIntoTray = 0;
     int peelingIntoQueue = 0;

@@ -24,9 +24,8 @@ private:
     void OnDisable() override;
 
     void OnReviveClearQueues(bool /*isFromAds*/, bool /*isFromPurchase*/) { Resume(); }
-    bool TryBindGameStateManager();
+    engine::Routine BindWhenStateManagerExists();
     void UnbindGameStateManager();
-    engine::Routine WaitForGameStateManager();
     engine::Routine TickRoutine();
 
     std::shared_ptr<LevelState> _state;

@@ -15,6 +15,7 @@ class MeshRenderer;
 namespace peelbox {
 
 class ColorTray;
+class ColorTraySystem;
 class ListVFXController;
 class UIButton;
 
@@ -65,14 +66,15 @@ public:
     void OnClickMyButton();
 
 private:
-    void OnWake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
+    static ColorTraySystem* System();
     void Init();
+    void EnableButton();
     void SetLockedState();
     void SetUnlockedState(TapeColorName color);
-    void ApplyMaterial();
     void ApplyCapMaterial();
 
     void StopAnimations();
@@ -80,6 +82,7 @@ private:
     /// A light dip, as under a tape's weight.
     void AppendPop(const engine::Sequence& sequence);
     float DropSeconds(float fromY, float toY) const;
+    void ShrinkAway(float delay, engine::Ease ease, engine::Action onGone);
     void CloseLidAndLeave(float highestY, engine::Action onGone);
     void OnLidLanded();
 
@@ -102,7 +105,7 @@ private:
     float _spawnScaleDuration = 0.3f;
     engine::Ease _spawnEase = engine::Ease::OutBack;
     float _delaySpawnAnim = 0.1f;
-    /// The resting scale: the one the node has when it wakes.
+    /// The resting scale: the one that the template gives.
     float _fixedSize = 1;
 
     std::shared_ptr<ColorTray> _currentTray;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+#include <string>
+
+namespace engine {
+class Component;
+class Node;
+} // namespace engine
+
+// What trays, slots and boosters have in common. Content may leave any part out, so a null one is skipped.
+namespace peelbox {
+
+class ListVFXController;
+
+void ShowPart(engine::Node* part, bool isShown);
+void ShowPart(engine::Component* part, bool isShown);
+void PlayEffect(ListVFXController* effect);
+
+/// Has the canvas on `node`, if there is one, drawn by the camera that does not zoom.
+void UseOverlayCamera(const engine::Node* node);
+
+/// Flattens the owner's node and lets it spring back to `restScale`.
+void AppendSquash(const engine::Sequence& sequence, const engine::Component& owner, const engine::Vec3& restScale);
+
+/// Ignores the time scale but, unlike `RealSeconds`, stands still while the application is away.
+engine::Wait UnscaledSeconds(const engine::Component& owner, float seconds);
+
+void ShowToast(const std::string& text);
+
+} // namespace peelbox
