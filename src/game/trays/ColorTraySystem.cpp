@@ -14,6 +14,7 @@
 #include "game/tape/model/TapeView.h"
 #include "game/tape/roll/TapeVisual.h"
 #include "game/trays/QueueSlot.h"
+#include "game/trays/TrayCamera.h"
 #include "game/trays/TrayLog.h"
 #include "game/trays/TrayVisual.h"
 #include "game/trays/rules/Layout.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/data/content/MaterialMappings.h"
+#include "game/feedback/sound/SoundHandle.h"
 #include "game/trays/ColorTray.h"
 #include "game/trays/TapeReservation.h"
 #include "game/trays/rules/TrayColors.h"
@@ -16,8 +17,8 @@ namespace peelbox {
 class GameManager;
 class ListVFXController;
 class QueueSlot;
-class SoundEmitter;
 class TapeManager;
+class TrayCamera;
 
 /// Owns the row of trays, the queue, and the temporary trays that the broom parks off screen.
 ///
@@ -155,6 +156,7 @@ private:
     std::vector<TrayState> TrayStates() const;
     std::optional<TapePlace> FindRoom(TapeColorName color) const;
     QueueSlot* FindAvailableQueueSlot() const;
+    TapeVisual& PrepareTape(engine::Node& roll, TapeColorName color) const;
     void CountRoutedTape(TapeColorName color);
     void AddTapeToTray(TapeVisual& tape);
     void AddTapeToQueue(TapeVisual& tape);
@@ -224,6 +226,7 @@ private:
     engine::Handle<engine::Node> _trayContainer;
     engine::Handle<engine::Node> _trayPool;
     engine::Handle<engine::Node> _destroyTrans;
+    engine::Handle<TrayCamera> _trayCamera;
     /// Left to right.
     std::vector<engine::Handle<QueueSlot>> _queueSlots;
     engine::Handle<engine::ClipPlayer> _broomAnim;
@@ -269,9 +272,9 @@ private:
     engine::RoutineHandle _booster;
     /// The broom stays on show after its sweep is over.
     engine::RoutineHandle _broomShow;
-    engine::Handle<SoundEmitter> _scissorsSound;
+    SoundHandle _scissorsSound;
 
-    ENGINE_FIELDS(ColorTraySystem, Component, _trayPrefab, _trayContainer, _trayPool, _destroyTrans, _queueSlots,
+    ENGINE_FIELDS(ColorTraySystem, Component, _trayPrefab, _trayContainer, _trayPool, _destroyTrans, _trayCamera, _queueSlots,
                   _broomAnim, _scissorsAnim, _broomVfx, _scissorsVfx, _scissorsStarVfx, _colorMaterials, _queueSpacing,
                   _queueMoveAnimDuration, _queueScaleAnimDuration, _initialUnlockedQueueSlots,
                   _initialVisibleQueueSlots, _minSPToUnlockTray, _moveAnimDuration, _tapeFlyDuration)

@@ -3,11 +3,12 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "game/data/profile/UserLevelInfo.h"
-#include "game/feedback/SoundManager.h"
+#include "game/feedback/Feedback.h"
 #include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/TapeVisual.h"
 #include "game/trays/QueueSlot.h"
+#include "game/trays/TrayCamera.h"
 #include "game/trays/TrayVisual.h"
 
 #include <algorithm>
@@ -21,12 +22,6 @@ constexpr int QuietFramesBeforeReport = 5;
 template <class Test>
 int CountSlots(const std::vector<engine::Handle<QueueSlot>>& slots, Test test) {
     return static_cast<int>(std::ranges::count_if(slots, test));
-}
-
-TapeVisual& PrepareTape(engine::Node& roll, TapeColorName color) {
-    auto& tape = roll.GetOrAdd<TapeVisual>();
-    tape.Setup(color);
-    return tape;
 }
 
 } // namespace
@@ -132,6 +127,14 @@ TapeVisual* ColorTraySystem::TryPushTapeIntoTray(engine::Node& roll, TapeColorNa
     targetTray->BookTape(tape);
     CountRoutedTape(color);
     return &tape;
+}
+
+TapeVisual& ColorTraySystem::PrepareTape(engine::Node& roll, TapeColorName color) const {
+    auto& tape = roll.GetOrAdd<TapeVisual>();
+    tape.Setup(color);
+    if (_trayCamera)
+        _trayCamera->Adopt(roll);
+    return tape;
 }
 
 void ColorTraySystem::CountRoutedTape(TapeColorName color) {

@@ -7,7 +7,7 @@
 #include "game/services/Constant.h"
 #include "game/services/analytics/DataBucket.h"
 #include "game/trays/QueueSlot.h"
-#include "game/trays/TrayParts.h"
+#include "game/screens/notices/SimpleNotify.h"
 #include "game/trays/TrayVisual.h"
 
 #include <algorithm>

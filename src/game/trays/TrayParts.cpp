@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/level/GameManager.h"
-#include "game/screens/SimpleNotify.h"
 
 namespace peelbox {
 
@@ -38,11 +37,6 @@ void AppendSquash(const engine::Sequence& sequence, const engine::Component& own
 
 engine::Wait UnscaledSeconds(const engine::Component& owner, float seconds) {
     return engine::TweenDelay(&owner, seconds, {}).SetUnscaled().Ended();
-}
-
-void ShowToast(const std::string& text) {
-    if (SimpleNotify* toast = SimpleNotify::TryGetInstance())
-        toast->Notify(text);
 }
 
 } // namespace peelbox

@@ -2,8 +2,6 @@
 
 #include "engine/tween/Tween.h"
 
-#include <string>
-
 namespace engine {
 class Component;
 class Node;
@@ -26,7 +24,5 @@ void AppendSquash(const engine::Sequence& sequence, const engine::Component& own
 
 /// Ignores the time scale but, unlike `RealSeconds`, stands still while the application is away.
 engine::Wait UnscaledSeconds(const engine::Component& owner, float seconds);
-
-void ShowToast(const std::string& text);
 
 } // namespace peelbox

@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/ID.h"
-#include "game/framework/Core.h"
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
 #include "game/trays/ColorTraySystem.h"
+#include "game/screens/notices/SimpleNotify.h"
 #include "game/trays/TrayParts.h"
 #include "game/trays/boosters/BuyBoosterController.h"
 
@@ -145,14 +145,12 @@ void TrayVisual::OnClickMyButton() {
     ColorTraySystem* system = System();
     // Without a colour to give the tray, the purchase would open nothing.
     const bool canUnlock = system && system->CanUseUI() && system->FindColorWithMinSP();
-    const engine::Handle<TrayVisual> firstLocked = canUnlock ? system->GetFirstLockedTray() : nullptr;
+    TrayVisual* firstLocked = canUnlock ? system->GetFirstLockedTray() : nullptr;
     if (!firstLocked) {
         ShowToast("暂时无法购买新托盘");
         return;
     }
-    Core::Add<BuyBoosterController>(
-        "BuyBooster", [firstLocked](BuyBoosterController& popup) { popup.Init(ID::UnlockTray, true, firstLocked); },
-        {.animationObjectName = "1"});
+    BuyBoosterController::Open(ID::UnlockTray, true, firstLocked);
     PlayClickAnim();
 }
 

@@ -1,8 +1,7 @@
 #include "game/trays/TrayVisual.h"
 
 #include "engine/tween/NodeTweens.h"
-#include "game/feedback/HapticManager.h"
-#include "game/feedback/SoundManager.h"
+#include "game/feedback/Feedback.h"
 #include "game/level/GameManager.h"
 #include "game/trays/ColorTraySystem.h"
 #include "game/trays/TrayParts.h"

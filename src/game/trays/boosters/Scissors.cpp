@@ -2,10 +2,10 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Node.h"
-#include "game/feedback/HapticManager.h"
-#include "game/feedback/SoundManager.h"
+#include "game/feedback/Feedback.h"
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/tape/TapeManager.h"
+#include "game/screens/notices/SimpleNotify.h"
 #include "game/trays/TrayParts.h"
 #include "game/trays/TrayVisual.h"
 
@@ -64,7 +64,7 @@ engine::Routine ColorTraySystem::PlayScissorsAnimCorou(Tray target, TapeColorNam
     }
     ShowPart(_scissorsAnim, true);
     _scissorsAnim->SetTrigger("Use");
-    _scissorsSound = PlaySoundLoop("sfx_booster_scissors");
+    _scissorsSound = PlayLoopingSound("sfx_booster_scissors");
 
     for (const Cut& cut : std::span(Cuts).first(cuts)) {
         co_await engine::RealSeconds(cut.seconds);
@@ -84,8 +84,7 @@ void ColorTraySystem::PutScissorsAway() {
     ShowPart(_scissorsAnim, false);
     ShowPart(_scissorsVfx, false);
     ShowPart(_scissorsStarVfx, false);
-    if (SoundEmitter* sound = std::exchange(_scissorsSound, nullptr); sound && sound->GetNode().IsActive())
-        sound->Stop();
+    _scissorsSound.Stop();
 }
 
 } // namespace peelbox
