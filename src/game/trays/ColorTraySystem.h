@@ -274,9 +274,9 @@ private:
     engine::RoutineHandle _broomShow;
     SoundHandle _scissorsSound;
 
-    ENGINE_FIELDS(ColorTraySystem, Component, _trayPrefab, _trayContainer, _trayPool, _destroyTrans, _trayCamera, _queueSlots,
-                  _broomAnim, _scissorsAnim, _broomVfx, _scissorsVfx, _scissorsStarVfx, _colorMaterials, _queueSpacing,
-                  _queueMoveAnimDuration, _queueScaleAnimDuration, _initialUnlockedQueueSlots,
+    ENGINE_FIELDS(ColorTraySystem, Component, _trayPrefab, _trayContainer, _trayPool, _destroyTrans, _trayCamera,
+                  _queueSlots, _broomAnim, _scissorsAnim, _broomVfx, _scissorsVfx, _scissorsStarVfx, _colorMaterials,
+                  _queueSpacing, _queueMoveAnimDuration, _queueScaleAnimDuration, _initialUnlockedQueueSlots,
                   _initialVisibleQueueSlots, _minSPToUnlockTray, _moveAnimDuration, _tapeFlyDuration)
 };
 

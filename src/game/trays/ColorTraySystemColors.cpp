@@ -1,10 +1,9 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/LevelState.h"
 #include "game/trays/TrayLog.h"
 

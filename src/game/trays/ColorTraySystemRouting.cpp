@@ -1,5 +1,3 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "game/data/profile/UserLevelInfo.h"
@@ -7,6 +5,7 @@
 #include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/TapeVisual.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/QueueSlot.h"
 #include "game/trays/TrayCamera.h"
 #include "game/trays/TrayVisual.h"

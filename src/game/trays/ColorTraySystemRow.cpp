@@ -1,10 +1,9 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/level/GameManager.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/TrayLog.h"
 #include "game/trays/TrayVisual.h"
 #include "game/trays/rules/Layout.h"

@@ -1,13 +1,12 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/level/GameManager.h"
+#include "game/screens/notices/SimpleNotify.h"
 #include "game/services/Constant.h"
 #include "game/services/analytics/DataBucket.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/QueueSlot.h"
-#include "game/screens/notices/SimpleNotify.h"
 #include "game/trays/TrayVisual.h"
 
 #include <algorithm>
@@ -56,14 +55,14 @@ void ColorTraySystem::TryUnlockTrayOnRevive(bool isFromAds, bool isFromPurchase)
         return;
     TryUnlockTrayByTouch(locked);
 
-    auto reason = ResourceEarnReason::exchange;
+    auto reason = ResourceEarnReason::Exchange;
     if (isFromAds)
-        reason = ResourceEarnReason::watch_ads;
+        reason = ResourceEarnReason::WatchAds;
     else if (isFromPurchase)
-        reason = ResourceEarnReason::purchase;
+        reason = ResourceEarnReason::Purchase;
     for (const ID resource : {ID::UnlockTray, ID::Broom}) {
-        DataBucket::Instance().ResourceEarn(resource, 1, ResourceEarnPlacement::Revive_Level, reason,
-                                            EResourceEarnPlacementDetail::Ingame_Add_Booster_);
+        DataBucket::Instance().ResourceEarn(resource, 1, ResourceEarnPlacement::ReviveLevel, reason,
+                                            EResourceEarnPlacementDetail::IngameAddBooster);
     }
 }
 

@@ -76,7 +76,8 @@ private:
     engine::Handle<TapeVisual> _flyingTape;
     engine::Vec3 _baseScale{1};
 
-    ENGINE_FIELDS(QueueSlot, Component, _unlockedModel, _lockedModel, _hammerAnim, _hammerVfx, _myBtn, _initiallyLocked, OpenBuyHammerPopup)
+    ENGINE_FIELDS(QueueSlot, Component, _unlockedModel, _lockedModel, _hammerAnim, _hammerVfx, _myBtn, _initiallyLocked,
+                  OpenBuyHammerPopup)
 };
 
 } // namespace peelbox

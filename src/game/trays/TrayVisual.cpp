@@ -8,8 +8,8 @@
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
-#include "game/trays/ColorTraySystem.h"
 #include "game/screens/notices/SimpleNotify.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/TrayParts.h"
 #include "game/trays/boosters/BuyBoosterController.h"
 

@@ -1,10 +1,9 @@
-#include "game/trays/TrayVisual.h"
-
 #include "engine/tween/NodeTweens.h"
 #include "game/feedback/Feedback.h"
 #include "game/level/GameManager.h"
 #include "game/trays/ColorTraySystem.h"
 #include "game/trays/TrayParts.h"
+#include "game/trays/TrayVisual.h"
 
 namespace peelbox {
 
@@ -108,8 +107,8 @@ void TrayVisual::CloseLidAndLeave(float highestY, engine::Action onGone) {
         .AppendCallback([this] { OnLidLanded(); });
     AppendSquash(closing, *this, Vec3(_fixedSize));
     closing.Append(TweenLocalPosition(this, GetNode(), Axis::Y, highestY, dropSeconds / 2).SetEase(Ease::Linear));
-    _closing = closing.SetUnscaled().OnComplete(
-        [this, onGone = std::move(onGone)] { ShrinkAway(0, Ease::InQuad, onGone); });
+    _closing =
+        closing.SetUnscaled().OnComplete([this, onGone = std::move(onGone)] { ShrinkAway(0, Ease::InQuad, onGone); });
 }
 
 void TrayVisual::OnLidLanded() {

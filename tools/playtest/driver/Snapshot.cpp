@@ -8,6 +8,10 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/stack/ScreenManager.h"
+#include "game/tape/roll/TapeVisual.h"
+#include "game/trays/ColorTraySystem.h"
+#include "game/trays/QueueSlot.h"
+#include "game/trays/TrayLog.h"
 #include "playtest/driver/Playtest.h"
 
 namespace peelbox {
@@ -36,6 +40,24 @@ void AddProfile(Snapshot& snapshot) {
     snapshot.broom = Held(*user, ID::Broom);
 }
 
+void AddTrays(Snapshot& snapshot) {
+    const auto* system = FindInScene<ColorTraySystem>(Inactive::Include);
+    if (!system)
+        return;
+    snapshot.busy = system->IsBusy() || system->IsPlayingBoosterAnim();
+    for (const ColorTraySystem::Tray& tray : system->ActiveTrays()) {
+        if (tray->Visual()) {
+            snapshot.trays.push_back({std::string(DescribeColor(tray->Color(), "")), tray->CurrentTapeCount(),
+                                      tray->IsLocked(), tray->PosX()});
+        }
+    }
+    for (const QueueSlot* slot : system->QueueSlots()) {
+        const TapeVisual* tape = slot->OccupyingTape();
+        if (!slot->IsHidden())
+            snapshot.queue.push_back({std::string(tape ? EnumName(tape->Color()) : ""), slot->IsLocked()});
+    }
+}
+
 } // namespace
 
 Snapshot TakeSnapshot() {
@@ -48,6 +70,7 @@ Snapshot TakeSnapshot() {
         .nodes = World::Current().NodeCount(),
     };
     AddProfile(snapshot);
+    AddTrays(snapshot);
     return snapshot;
 }
 

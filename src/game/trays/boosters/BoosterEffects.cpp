@@ -1,7 +1,6 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/scene/World.h"
 #include "game/framework/Events.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/QueueSlot.h"
 
 namespace peelbox {

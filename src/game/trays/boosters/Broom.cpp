@@ -1,5 +1,3 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Node.h"
@@ -7,6 +5,7 @@
 #include "game/feedback/Feedback.h"
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/tape/roll/TapeVisual.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/QueueSlot.h"
 #include "game/trays/TrayParts.h"
 #include "game/trays/TrayVisual.h"

@@ -1,10 +1,9 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/feedback/Feedback.h"
 #include "game/framework/Events.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/QueueSlot.h"
 #include "game/trays/TrayParts.h"
 #include "game/trays/rules/Layout.h"

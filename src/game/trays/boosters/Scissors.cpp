@@ -1,11 +1,10 @@
-#include "game/trays/ColorTraySystem.h"
-
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "game/feedback/Feedback.h"
 #include "game/framework/widgets/ListVFXController.h"
-#include "game/tape/TapeManager.h"
 #include "game/screens/notices/SimpleNotify.h"
+#include "game/tape/TapeManager.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/TrayParts.h"
 #include "game/trays/TrayVisual.h"
 
