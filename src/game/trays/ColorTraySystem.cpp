@@ -19,6 +19,8 @@
 #include "game/trays/TrayVisual.h"
 #include "game/trays/rules/Layout.h"
 
+#include <algorithm>
+
 namespace peelbox {
 
 using engine::Count;

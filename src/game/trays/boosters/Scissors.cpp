@@ -8,6 +8,8 @@
 #include "game/trays/TrayParts.h"
 #include "game/trays/TrayVisual.h"
 
+#include <algorithm>
+
 namespace peelbox {
 
 namespace {
