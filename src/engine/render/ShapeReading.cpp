@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view SharedKeys[] = {"shape", "position", "rotation", "scale",
-                                           "color", "submesh",  "uvScale",  "blend"};
+constexpr std::string_view SharedKeys[] = {"shape",   "position", "rotation", "scale", "color",
+                                           "submesh", "uvScale",  "uvOffset", "blend"};
 
 void AllowKeys(const Data& data, std::initializer_list<std::string_view> own) {
     for (const Data::Member& member : data.Members()) {
@@ -102,7 +102,10 @@ MeshData ReadShape(const Data& data) {
         mesh.colors.resize(mesh.positions.size());
         std::ranges::for_each(mesh.colors, [tint = color->As<Color>()](Color& own) { own = own * tint; });
     }
-    std::ranges::for_each(mesh.uv0, [scale = data.Get("uvScale", Vec2(1))](Vec2& uv) { uv *= scale; });
+    const Vec2 uvScale = data.Get("uvScale", Vec2(1));
+    const Vec2 uvOffset = data.Get("uvOffset", Vec2(0));
+    for (Vec2& uv : mesh.uv0)
+        uv = uv * uvScale + uvOffset;
 
     const std::optional<Data> blend = data.Find("blend");
     MeshData target = blend ? mesh : MeshData();

@@ -19,8 +19,8 @@
 //   {"shape": "plate", "size": [2, 1], "depth": 0.2, "bevel": 0.02, "cornerRadius": 0.3}
 //   {"shape": "group", "parts": [...]}
 //
-// Any of them may also have "position", "rotation", "scale", "color", "submesh" (the material's number), "uvScale" and
-// "blend": {"position", "rotation", "scale"}, which is its pose at the blend shape's full weight.
+// Any of them may also have "position", "rotation", "scale", "color", "submesh" (the material's number), "uvScale",
+// "uvOffset" and "blend": {"position", "rotation", "scale"}, which is its pose at the blend shape's full weight.
 namespace engine {
 
 MeshData MakeQuad(Vec2 size);

@@ -21,8 +21,8 @@ constexpr float PeelSeconds = 0.45f;
 /// Far enough beyond the roll's radius to reach a tape that lies a layer lower.
 constexpr float TriggerReach = 0.05f;
 /// The gift's template fits in a ball of this radius.
-constexpr float GiftRadius = 1.75f;
-constexpr float LargestGiftScale = 0.55f;
+constexpr float GiftRadius = 3;
+constexpr float LargestGiftScale = 0.32f;
 
 double Number(float value) {
     return std::round(static_cast<double>(value) * 1e5) / 1e5 + 0.0;
