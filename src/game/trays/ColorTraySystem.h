@@ -123,6 +123,7 @@ public:
     bool CanUseBoosterBroom() const;
     /// Sweeps the queue. Neither the sweep nor `completedAct` runs when there is nothing to sweep.
     void UseBoosterBroom(engine::Action completedAct = {});
+    bool CanUseBoosterScissors() const { return FindScissorsTarget() != nullptr; }
     /// Fills the emptiest tray straight off the model. False, with a toast, when no tray is ready for that.
     bool UseBoosterScissors();
 
@@ -218,6 +219,7 @@ private:
     std::span<TapeVisual* const> FillTemporaryTrays(TapeColorName color, std::span<TapeVisual* const> tapes);
     void CompleteTripleFromBroom(TapeColorName color, std::span<TapeVisual* const> triple);
     void ReturnTapeToQueue(TapeVisual& tape);
+    Tray FindScissorsTarget() const;
     engine::Routine PlayScissorsAnimCorou(Tray target, TapeColorName color, int cuts);
     void PutScissorsAway();
 

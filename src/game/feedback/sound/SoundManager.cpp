@@ -9,14 +9,6 @@
 #include <algorithm>
 
 namespace peelbox {
-namespace {
-
-/// Kept by the world, so that one can listen before there is a manager.
-struct SoundEvents {
-    engine::Signal<std::string_view> played;
-};
-
-} // namespace
 
 ENGINE_COMPONENT(SoundManager);
 
@@ -62,7 +54,6 @@ SoundEmitter& SoundManager::Get(const SoundData& data) {
     _activeSoundEmitters.emplace_back(&emitter);
     if (data.frequentSound)
         _frequentSoundEmitters.emplace_back(&emitter);
-    SoundPlayed().Emit(data.name);
     return emitter;
 }
 
@@ -79,10 +70,6 @@ void SoundManager::ReturnToPool(SoundEmitter& emitter) {
         _idleSoundEmitters.emplace_back(&emitter);
     else
         emitter.GetNode().Destroy();
-}
-
-engine::Signal<std::string_view>& SoundManager::SoundPlayed() {
-    return engine::Service<SoundEvents>().played;
 }
 
 void SoundManager::OnWake() {

@@ -32,8 +32,6 @@ public:
 
     /// Null when this manager was given no layout for it.
     engine::Mixer* AudioMixer() const { return _mixer ? &engine::GetMixer() : nullptr; }
-    /// With the id of each sound that gets a voice.
-    static engine::Signal<std::string_view>& SoundPlayed();
 
 private:
     void OnWake() override;

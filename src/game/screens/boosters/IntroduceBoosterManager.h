@@ -27,16 +27,16 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
     void OpenIntroducePopup();
     void ForceUseOrEnd();
     bool IsForcedUseDue() const;
     void ShowTutClickBooster();
-    void PlaceQueueSpotlight(float tallness);
-    void PrepareBoosterTutorialTarget();
-    void PlayBoosterTutorialFocus(float endScale);
+    void UpdateBoosterTutorialTargetPosition() const;
+    void PlayBoosterTutorialFocus();
     void ShowBoosterTutorialHand();
-    void OnAdsBanner(bool showBanner);
+    void ShowQueueSpotlight() const;
     const engine::RectTransform* GetBannerAwareBoosterRect() const;
 
     /// Where two share a level, only the first is introduced.

@@ -32,8 +32,6 @@ public:
     static std::string_view GetFallbackSkinName(ID booster);
     std::string_view GetAdImpressionPlacementForBooster() const;
 
-    void Show() override;
-    void Hide(engine::Action action = {}) override;
     void OnKeyBack() override;
 
 private:

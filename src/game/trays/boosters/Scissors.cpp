@@ -41,16 +41,20 @@ void PlayEffectAt(ListVFXController* effect, const engine::Vec3& localPosition) 
 
 } // namespace
 
-bool ColorTraySystem::UseBoosterScissors() {
+ColorTraySystem::Tray ColorTraySystem::FindScissorsTarget() const {
     std::vector<TrayState> states(_activeTrays.size());
     std::ranges::transform(_activeTrays, states.begin(), StateForScissors);
     const auto index = ChooseTrayForScissors(states);
-    if (!index) {
+    return index ? _activeTrays[*index] : nullptr;
+}
+
+bool ColorTraySystem::UseBoosterScissors() {
+    const Tray target = FindScissorsTarget();
+    if (!target) {
         ShowToast("当前暂时无法使用");
         return false;
     }
 
-    const Tray& target = _activeTrays[*index];
     const auto color = target->Color();
     if (!color || !ResolveTapeManager())
         return false;

@@ -1,0 +1,57 @@
+#include "game/screens/boosters/IntroduceBoosterController.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Registration.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/data/profile/UserInfo.h"
+#include "game/framework/widgets/UIButton.h"
+#include "game/services/analytics/DataBucket.h"
+#include "game/services/remote/QMData.h"
+#include "game/trays/boosters/BoosterUse.h"
+
+namespace peelbox {
+
+ENGINE_COMPONENT(IntroduceBoosterController);
+
+void IntroduceBoosterController::Init(ID booster, engine::Action actionOnClose) {
+    _curBooster = booster;
+    _actionOnClose = std::move(actionOnClose);
+    _boosterInfo = DataManager::Instance().GetResourceItem(booster, true);
+
+    _icon->GetNode().SetActive(booster == ID::UnlockTray);
+    _animBoosters->GetNode().SetActive(booster != ID::UnlockTray);
+    _qtyTxt->SetText("x" + std::to_string(GiftAmount()));
+    if (!_boosterInfo)
+        return;
+    _headerTxt->SetText(_boosterInfo->name);
+    _descTxt->SetText(_boosterInfo->introDesc);
+    _icon->SetSprite(_boosterInfo->buyIcon.Load());
+    _animBoosters->SetSkin(_boosterInfo->skinName);
+}
+
+void IntroduceBoosterController::OnKeyBack() {
+    HideAndClose(_actionOnClose);
+}
+
+void IntroduceBoosterController::OnWake() {
+    BasePopup::OnWake();
+    BindClick(_btnClaim, this, &IntroduceBoosterController::OnClickBtnClaim);
+}
+
+void IntroduceBoosterController::OnClickBtnClaim() {
+    UserInfo::Instance().SetClaimedBooster(_curBooster);
+    GiveBoosters(_curBooster, GiftAmount());
+    DataBucket::Instance().ResourceEarn(_curBooster, GiftAmount(), ResourceEarnPlacement::StartGame,
+                                        ResourceEarnReason::Reward);
+    OnKeyBack();
+}
+
+int IntroduceBoosterController::GiftAmount() const {
+    if (const int amount = QMData::GetIntData("booster_free_tutorial"); amount > 0)
+        return amount;
+    return _boosterInfo ? _boosterInfo->buyQuantity : 1;
+}
+
+} // namespace peelbox

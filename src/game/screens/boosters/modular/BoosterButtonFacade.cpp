@@ -1,0 +1,17 @@
+#include "game/screens/boosters/modular/BoosterButtonFacade.h"
+
+#include "engine/assets/Registration.h"
+#include "game/screens/boosters/modular/BoosterButtonView.h"
+
+namespace peelbox {
+
+ENGINE_COMPONENT(BoosterButtonFacade);
+
+void BoosterButtonFacade::OnWake() {
+    if (!_view)
+        _view = GetNode().Get<BoosterButtonView>();
+    _controller = BoosterController{BoosterFactory::CreateModel(_boosterType), _view,
+                                    BoosterFactory::CreateStrategy(_boosterType)};
+}
+
+} // namespace peelbox
