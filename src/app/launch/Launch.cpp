@@ -3,6 +3,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "game/data/startup/BootProfiler.h"
 #include "game/framework/DeveloperMode.h"
 
 #include <filesystem>
@@ -24,6 +25,7 @@ std::vector<std::string> FindContentFolders() {
 }
 
 void Launch(World& world, const LaunchOptions& options) {
+    BootProfiler::BeforeSplashScreen();
     world.Install(std::make_unique<ResourceStore>(options.contentFolders));
     world.Service<DeveloperMode>().enabled = options.developerTools;
     if (!Scenes().Load(options.scene))

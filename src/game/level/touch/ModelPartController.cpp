@@ -1,0 +1,25 @@
+#include "game/level/touch/ModelPartController.h"
+
+#include "engine/assets/Registration.h"
+#include "engine/tween/NodeTweens.h"
+
+namespace peelbox {
+
+using namespace engine;
+
+ENGINE_COMPONENT(ModelPartController);
+
+namespace {
+
+constexpr float FallHeight = 25;
+constexpr float FallSeconds = 2;
+
+} // namespace
+
+void ModelPartController::Drop() {
+    Node& part = GetNode();
+    part.SetParent(nullptr);
+    TweenPosition(this, part, Axis::Y, part.Position().y - FallHeight, FallSeconds).SetEase(Ease::InQuad);
+}
+
+} // namespace peelbox
