@@ -25,6 +25,8 @@ public:
     /// Leaves the box's way forward alone.
     void StopBlendShape();
     void StopGiftVfx();
+    /// May be null.
+    engine::MeshRenderer* Box() const { return _skinnedMeshRenderer; }
 
 private:
     void OnWake() override;

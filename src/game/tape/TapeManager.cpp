@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/level/GameManager.h"
+#include "game/level/touch/TapeTouchController.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 #include "game/trays/ColorTraySystem.h"
@@ -17,6 +18,7 @@ ENGINE_COMPONENT(TapeManager);
 
 void TapeManager::OnStart() {
     _peelAnimator = &GetNode().GetOrAdd<TapePeelRollAnimator>();
+    GetNode().GetOrAdd<TapeTouchController>();
     CollectTapesIfEmpty();
     RefreshAllSP();
 }

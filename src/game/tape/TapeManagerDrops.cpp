@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/level/GameManager.h"
+#include "game/level/touch/ModelPartController.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 
@@ -52,6 +53,7 @@ void TapeManager::DropObjectInternal(engine::Node& part) {
         _peelAnimator->EndPulse(part);
     if (!part.Get<engine::MeshRenderer>())
         return;
+    part.GetOrAdd<ModelPartController>().Drop();
     if (GameManager* game = GameManager::TryGetInstance())
         game->RecenterModel(part.Name());
 }

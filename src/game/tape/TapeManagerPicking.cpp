@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameStateManager.h"
+#include "game/level/touch/CustomTouchController.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
@@ -30,7 +31,8 @@ struct RayGrid {
 };
 
 RayGrid CurrentRayGrid() {
-    return {};
+    const CustomTouchController* touch = CustomTouchController::TryGetInstance();
+    return touch ? RayGrid{touch->HandleClickSize() / 2, std::max(touch->RaysPerAxis(), 1)} : RayGrid{};
 }
 
 /// The tapes that most rays hit, in the order they were first hit.

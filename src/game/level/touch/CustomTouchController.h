@@ -19,6 +19,9 @@ ENGINE_ENUM(GestureMode, None, Rotating, Zooming)
 /// nothing. It also passes presses on to the highlighter. Reach it through `TryGetInstance`.
 class CustomTouchController : public Singleton<CustomTouchController> {
 public:
+    /// May be null.
+    ModelPartHighlighter* PartHighlighter() const { return _partHighlighter; }
+
     /// The target's present rotation becomes the one that `ResetRotation` returns to.
     void SetRotationTarget(engine::Node* target);
     /// The first child, unless one was set.

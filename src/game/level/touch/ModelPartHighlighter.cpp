@@ -11,6 +11,7 @@
 #include "game/level/GiftLevelController.h"
 #include "game/tape/model/TapeView.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace peelbox {
@@ -135,7 +136,9 @@ float ModelPartHighlighter::CalculateCircumscribedRadius(const Vec3& localCenter
 }
 
 Vec3 ModelPartHighlighter::PositionCenteredOn(const Vec3& localCenter) const {
-    return _baseModelLocalPosition - localCenter + _offsetExceptCenter;
+    // A level stands turned on its parent, and the middle of what is left must come to lie where the parent turns.
+    const Vec3 center = _modelRoot->LocalRotation() * (_modelRoot->LocalScale() * localCenter);
+    return _baseModelLocalPosition - center + _offsetExceptCenter;
 }
 
 void ModelPartHighlighter::CheckExceptPartDrop(std::string_view partName) {
