@@ -13,7 +13,8 @@ class ResourceStore;
 ///
 /// The text is compiled once with VERTEX and once with FRAGMENT defined, after "shaders/Prelude.glsl", which says what
 /// a shader is given. A `uniform sampler2D _MainTex;` that has a texture also defines HAS_MainTex, so that a shader
-/// can leave out the look-up; without one it reads as white.
+/// can leave out the look-up; without one it reads as white. A line `#include "Name"` stands for another file of the
+/// folder.
 class Shader : public Object {
 public:
     Shader(std::string name, std::string source, PropertyBlock defaults = {});

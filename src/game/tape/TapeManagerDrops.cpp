@@ -4,6 +4,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/touch/ModelPartController.h"
 #include "game/tape/TapeManager.h"
+#include "game/tape/batch/CartonBatchRenderer.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ bool TapeManager::IsObjectStillOverlapped(const engine::Node& part) const {
 void TapeManager::DropObjectInternal(engine::Node& part) {
     std::erase(_pendingDropObjects, &part);
     _droppedObjects.emplace_back(&part);
+    if (auto* batch = GetNode().Get<CartonBatchRenderer>())
+        batch->DetachPartPermanent(&part);
     // A pulse would set a scale that is meant for a place within the model.
     if (_peelAnimator)
         _peelAnimator->EndPulse(part);

@@ -7,6 +7,7 @@
 #include "game/level/GameManager.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
+#include "game/tape/batch/TapeBatchRenderer.h"
 #include "game/tape/roll/RollPath.h"
 #include "game/tape/roll/RollRun.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
@@ -53,6 +54,8 @@ float TapeManager::RollSpeed() const {
 }
 
 TapeManager::TapeAnimation& TapeManager::BeginAnimation(TapeView& tape) {
+    if (auto* batch = GetNode().Get<TapeBatchRenderer>())
+        batch->DetachTape(&tape);
     _feedback.StartPeelLoopSound(tape);
     _feedback.StartPeelVibration(tape);
     return _animatingTapes.emplace_back(TapeAnimation{.tape = &tape});
