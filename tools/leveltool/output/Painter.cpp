@@ -41,6 +41,22 @@ engine::Color32 Pixel(Vec3 colour, float alpha) {
     return engine::ToColor32({colour.r, colour.g, colour.b, alpha});
 }
 
+/// The first and last pixel that a triangle can touch at the height `y`.
+std::pair<int, int> RowSpan(const std::array<Vec2, 3>& corners, float y) {
+    float left = Far;
+    float right = -Far;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % corners.size()];
+        if ((from.y > y) == (to.y > y))
+            continue;
+        const float x = from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return left > right ? std::pair(0, -1) : std::pair(static_cast<int>(left), static_cast<int>(right));
+}
+
 class Canvas {
 public:
     explicit Canvas(int size) : _size(size), _colours(size * size), _depths(size * size, Far) {}
@@ -68,7 +84,8 @@ void Canvas::Fill(const Triangle& triangle, Vec3 (*shade)(const Vertex&)) {
     const glm::ivec2 first = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
     const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _size - 1);
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
+        const auto [left, right] = RowSpan({a, b, c}, static_cast<float>(y) + 0.5f);
+        for (int x = std::max(first.x, left); x <= std::min(last.x, right); ++x) {
             const Vec2 point = Vec2(x, y) + 0.5f;
             const Vec3 weights =
                 Vec3(Cross(b - point, c - point), Cross(c - point, a - point), Cross(a - point, b - point)) / area;
@@ -186,8 +203,9 @@ engine::Bitmap Paint(const Level& level, const View& view) {
     Canvas canvas(view.size * Oversampling);
     for (const Triangle& triangle : tapes)
         canvas.Fill(triangle, ShadeTape);
-    for (const Triangle& triangle : board)
-        canvas.Fill(triangle, ShadeBoard);
+    // Outer parts come last in the list; drawn first, they save shading what they hide.
+    for (size_t i = board.size(); i-- > 0;)
+        canvas.Fill(board[i], ShadeBoard);
     canvas.Outline(std::max(1, static_cast<int>(size * OutlineShare)));
     return canvas.Shrunk();
 }

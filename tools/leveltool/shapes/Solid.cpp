@@ -1,6 +1,7 @@
 #include "leveltool/shapes/Solid.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace peelbox::leveltool {
 namespace {
@@ -13,6 +14,13 @@ Reading Intersect(const Reading& a, const Reading& b) {
         return a.distance > b.distance ? a : b;
     return {std::sqrt(a.distance * a.distance + b.distance * b.distance),
             UnitOr(a.normal * a.distance + b.normal * b.distance, a.normal)};
+}
+
+/// The section of a ring lies wholly on one side of its axis.
+bool IsConvexForm(const Form& form) {
+    const bool isRing =
+        form.sweep == Form::Sweep::Spun && std::ranges::all_of(form.outline, [](Vec2 p) { return p.x > 0; });
+    return !isRing && IsConvex(form.outline);
 }
 
 /// Two neighbouring points on the edge of a cut.
@@ -36,15 +44,7 @@ std::vector<CutEdge> TakeLoop(std::vector<CutEdge>& edges) {
     return loop;
 }
 
-/// Whether a fan about `middle` would fill the outline, and nothing else.
-bool IsFanShaped(const Polygon& outline, Vec2 middle) {
-    float swept = 0;
-    for (size_t i = 0; i < outline.size(); ++i)
-        swept += std::abs(Cross(outline[i] - middle, outline[(i + 1) % outline.size()] - middle)) / 2;
-    return swept < std::abs(SignedArea(outline)) * 1.01f + 0.01f;
-}
-
-void FillFace(Surface& skin, const std::vector<Vec3>& rim, const Plane& plane, Vec3 colour) {
+void FillFace(Surface& skin, const std::vector<Vec3>& rim, const Plane& plane, Vec3 colour, bool isConvex) {
     const Vec3 right = UnitOr(glm::cross(plane.normal, Vec3(0, 1, 0)), Vec3(1, 0, 0));
     const Vec3 up = glm::cross(plane.normal, right);
     const auto corner = [&](Vec2 place) {
@@ -56,32 +56,36 @@ void FillFace(Surface& skin, const std::vector<Vec3>& rim, const Plane& plane, V
         outline.emplace_back(glm::dot(point, right), glm::dot(point, up));
         extent.Add(Vec3(outline.back(), 0));
     }
-    if (IsFanShaped(outline, extent.Center())) {
+    if (isConvex) {
+        const Vec2 middle = extent.Center();
+        std::ranges::stable_sort(outline, {}, [&](Vec2 p) { return std::atan2(p.y - middle.y, p.x - middle.x); });
         for (size_t i = 0; i < outline.size(); ++i)
-            AddTriangle(skin, corner(extent.Center()), corner(outline[i]), corner(outline[(i + 1) % outline.size()]));
+            AddTriangle(skin, corner(middle), corner(outline[i]), corner(outline[(i + 1) % outline.size()]));
         return;
     }
+    if (std::abs(SignedArea(outline)) < CutBevel * CutBevel)
+        return;
     outline = Tidied(outline);
     for (const auto& [a, b, c] : Triangulate(outline))
         AddTriangle(skin, corner(outline[a]), corner(outline[b]), corner(outline[c]));
 }
 
-void CloseCut(Surface& skin, std::vector<CutEdge> edges, const Plane& plane, Vec3 colour) {
+void CloseCut(Surface& skin, std::vector<CutEdge> edges, const Plane& plane, Vec3 colour, bool isConvex) {
     const auto inward = [&](const Vertex& vertex) {
         const Vec3 outward = UnitOr(Flatten(vertex.normal, plane.normal), Vec3(0));
         Vertex moved = vertex;
         moved.position += (plane.normal - outward) * CutBevel;
         moved.normal = UnitOr(vertex.normal + plane.normal, plane.normal);
-        moved.colour = Creased(Creased(colour));
+        moved.colour = Creased(colour) * 0.88f;
         return moved;
     };
     while (!edges.empty()) {
         std::vector<Vec3> rim;
-        for (const auto& [from, to] : TakeLoop(edges)) {
+        for (const auto& [from, to] : isConvex ? std::exchange(edges, {}) : TakeLoop(edges)) {
             AddQuad(skin, from, to, inward(to), inward(from));
             rim.insert(rim.end(), {inward(from).position, inward(to).position});
         }
-        FillFace(skin, rim, plane, colour);
+        FillFace(skin, rim, plane, colour, isConvex);
     }
 }
 
@@ -125,7 +129,7 @@ void Solid::Cut(const Plane& plane) {
         if (fresh.size() >= 2)
             edges.push_back({fresh.front(), fresh.back()});
     }
-    CloseCut(skin, std::move(edges), plane, _colour);
+    CloseCut(skin, std::move(edges), plane, _colour, IsConvexForm(_form));
     _skin = std::move(skin);
     _bounds = BoundsOf(_skin);
     _cuts.push_back(plane);

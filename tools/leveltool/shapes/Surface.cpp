@@ -1,5 +1,7 @@
 #include "leveltool/shapes/Surface.h"
 
+#include "engine/collision/Triangle.h"
+
 namespace peelbox::leveltool {
 
 void AddTriangle(Surface& surface, const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -34,12 +36,28 @@ Vec3 Middle(const Triangle& triangle) {
     return (triangle[0].position + triangle[1].position + triangle[2].position) / 3.0f;
 }
 
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float share = glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f);
+    return glm::distance(point, from + along * glm::clamp(share, 0.0f, 1.0f));
+}
+
+float DistanceTo(const Triangle& triangle, Vec3 point) {
+    const engine::Triangle corners{triangle[0].position, triangle[1].position, triangle[2].position};
+    return glm::distance(point, corners.ClosestPoint(point));
+}
+
+Bounds BoundsOf(const Triangle& triangle) {
+    Bounds extent;
+    for (const Vertex& vertex : triangle)
+        extent.Add(vertex.position);
+    return extent;
+}
+
 Bounds BoundsOf(const Surface& surface) {
     Bounds extent;
-    for (const Triangle& triangle : surface) {
-        for (const Vertex& vertex : triangle)
-            extent.Add(vertex.position);
-    }
+    for (const Triangle& triangle : surface)
+        extent.Add(BoundsOf(triangle));
     return extent;
 }
 

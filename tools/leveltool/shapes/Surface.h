@@ -39,6 +39,9 @@ void AddBand(Surface& surface, const std::vector<Vertex>& first, const std::vect
 /// Points out of the triangle, and is as long as its area.
 Vec3 AreaVector(const Triangle& triangle);
 Vec3 Middle(const Triangle& triangle);
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to);
+float DistanceTo(const Triangle& triangle, Vec3 point);
+Bounds BoundsOf(const Triangle& triangle);
 Bounds BoundsOf(const Surface& surface);
 Vertex Mix(const Vertex& a, const Vertex& b, float share);
 /// The part of a convex polygon that is inside the plane.

@@ -11,7 +11,7 @@ bool HasCreases(const Form& form) {
 }
 
 int StepsPerQuarter(const Form& form) {
-    return HasCreases(form) ? 2 : std::clamp(static_cast<int>(3 + form.rounding * 3), 3, 7);
+    return HasCreases(form) ? 2 : std::clamp(static_cast<int>(3 + form.rounding * 3), 3, 6);
 }
 
 Vec3 ColourOf(const Form& form, bool isCorner) {
@@ -73,7 +73,7 @@ Surface Spin(const Form& form) {
     float radius = 0;
     for (const Vertex& vertex : profile)
         radius = std::max(radius, vertex.position.x * std::max(1.0f, form.stretch.z));
-    const int steps = 4 * std::clamp(static_cast<int>(3.5f + radius * 4), 3, 10);
+    const int steps = 4 * std::clamp(static_cast<int>(2.5f + radius * 4), 2, 8);
 
     Surface surface;
     std::vector<Vertex> previous;

@@ -22,7 +22,12 @@ Tape Lay(const Model& model, const TapeSource& source, float width) {
     tape.ribbon = LayRibbon(board, model.FromSource(source.middle), source.heading, source.length * model.scale, width);
     if (!tape.ribbon.fault.empty())
         return tape;
-    for (const Hold& hold : FindHolds(board, tape.ribbon))
+    const std::vector<Hold> holds = FindHolds(board, tape.ribbon);
+    if (HangsInAir(model, tape.ribbon, holds)) {
+        tape.ribbon.fault = "hangs in the air";
+        return tape;
+    }
+    for (const Hold& hold : holds)
         tape.holds.push_back(hold.part);
     tape.cover = FindCover(model, tape.stage, tape.ribbon);
     return tape;
@@ -75,15 +80,15 @@ std::vector<size_t> Blockers(const Level& level, const Tape& tape) {
     return blockers;
 }
 
-/// A place inside a part that no other part or tape comes into. Early parts fall late, so the first with room is taken.
+/// A place inside a part that no earlier part or tape comes into. Early parts fall late, so the first with room wins.
 GiftPlace FindGiftPlace(const Level& level) {
     constexpr float AmpleRadius = 0.5f;
     GiftPlace best;
     for (const Part& host : level.model.parts) {
         const Vec3 centre = host.solids.front().Box().Center();
         float radius = -host.Read(centre, Far).distance;
-        for (const Part& other : level.model.parts)
-            radius = std::min(radius, std::abs(other.Read(centre, Far).distance));
+        for (const Part& earlier : std::span(level.model.parts.data(), &host))
+            radius = std::min(radius, earlier.Read(centre, Far).distance);
         if (radius > best.radius)
             best = {centre, radius};
         if (best.radius >= AmpleRadius)

@@ -146,6 +146,28 @@ std::vector<Hold> FindHolds(const Board& board, const Ribbon& ribbon) {
     return holds;
 }
 
+bool HangsInAir(const Model& model, const Ribbon& ribbon, const std::vector<Hold>& holds) {
+    // A tape spans the groove between two bevels at a little less than this.
+    constexpr float HighestLift = 0.075f;
+    std::vector<std::pair<Bounds, const Triangle*>> board;
+    for (const Hold& hold : holds) {
+        for (const Solid& solid : model.parts[hold.part].solids) {
+            for (const Triangle& triangle : solid.Skin()) {
+                if (const Bounds box = BoundsOf(triangle); AreNear(box, ribbon.bounds, HighestLift))
+                    board.emplace_back(box, &triangle);
+            }
+        }
+    }
+    const auto isAloft = [&](const Spot& spot) {
+        const Bounds place{spot.point, spot.point};
+        return std::ranges::none_of(board, [&](const auto& face) {
+            return AreNear(face.first, place, HighestLift) && DistanceTo(*face.second, spot.point) < HighestLift;
+        });
+    };
+    return std::ranges::any_of(ribbon.rows,
+                               [&](const Row& row) { return isAloft(row.rails.front()) || isAloft(row.rails.back()); });
+}
+
 Cover FindCover(const Model& model, size_t stage, const Ribbon& ribbon) {
     Cover cover;
     std::vector<size_t> hits(model.parts.size());

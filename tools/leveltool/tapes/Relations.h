@@ -24,6 +24,9 @@ struct Hold {
 /// In order of first appearance along the tape.
 std::vector<Hold> FindHolds(const Board& board, const Ribbon& ribbon);
 
+/// Whether some of the tape is clearly off the board as it is drawn, which at an odd corner is not as it is measured.
+bool HangsInAir(const Model& model, const Ribbon& ribbon, const std::vector<Hold>& holds);
+
 /// What the parts added after a tape do to it.
 struct Cover {
     /// Those that rest on it or shut it in.

@@ -126,12 +126,6 @@ std::vector<size_t> Thin(size_t count, const Error& error) {
     return kept;
 }
 
-float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
-    const Vec3 along = to - from;
-    const float share = glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f);
-    return glm::distance(point, from + along * glm::clamp(share, 0.0f, 1.0f));
-}
-
 std::vector<Row> FewRows(const std::vector<Row>& rows) {
     const auto error = [&](size_t first, size_t skipped, size_t last) {
         const float share =

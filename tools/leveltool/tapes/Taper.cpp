@@ -173,6 +173,8 @@ std::optional<Fit> Taper::Examine(Candidate candidate, const Wish& wish) const {
     const Cover cover = FindCover(_model, fit.tape.stage, fit.tape.ribbon);
     if (cover.isNicked || cover.showsThrough || cover.seenWhenFree < 0.7f)
         return std::nullopt;
+    if (HangsInAir(_model, fit.tape.ribbon, fit.tape.holds))
+        return std::nullopt;
     fit.isHidden = cover.IsHidden();
     fit.merit = Merit(fit, wish);
     return fit;
