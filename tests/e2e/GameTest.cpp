@@ -2,7 +2,9 @@
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
+#include "game/framework/Core.h"
 #include "game/framework/stack/ScreenManager.h"
+#include "game/trays/ColorTraySystem.h"
 #include "support/TestFolders.h"
 
 #include <fmt/format.h>
@@ -81,6 +83,63 @@ void GameTest::Press(std::string_view button) {
 bool GameTest::Shows(std::string_view part) const {
     return std::ranges::any_of(VisibleTexts(),
                                [part](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+void GameTest::LoadLevel(int level) {
+    devices.store.SetInt("save_progress_level", level);
+    devices.store.SetInt("save_user_tutorial_done", 1);
+    if (level > 1) {
+        WaitForScene("Home");
+        Core::Load("Game");
+    }
+    WaitFor("the level", [] {
+        const auto* trays = FindInScene<ColorTraySystem>();
+        return trays && trays->IsInited();
+    });
+}
+
+void GameTest::StartLevel(int level) {
+    LoadLevel(level);
+    WaitForState(GameStateEnum::Playing);
+    // The last of the HUD is still sliding in, under its mask.
+    RunSeconds(0.5f);
+    Settle();
+}
+
+void GameTest::WaitForState(GameStateEnum state) {
+    WaitFor(EnumName(state), [state] { return IsGameState(state); });
+}
+
+bool GameTest::TapTape(const std::function<bool(const TapeSnapshot&)>& accepts) {
+    constexpr int MostTurns = 24;
+    const Vec2 grip = Vec2(devices.display.size) * Vec2(0.1f, 0.75f);
+    for (int turn = 0; turn < MostTurns; ++turn) {
+        bool exists = false;
+        for (const TapeSnapshot& tape : State().tapes) {
+            if (tape.blocked || !accepts(tape))
+                continue;
+            exists = true;
+            if (tape.at) {
+                game.Tap(*tape.at);
+                return true;
+            }
+        }
+        if (!exists)
+            break;
+        game.Drag(grip, grip + (turn % 3 == 2 ? Vec2(0, -90) : Vec2(90, 0)), 6);
+        Settle();
+    }
+    return false;
+}
+
+void GameTest::Settle() {
+    // One quiet frame proves nothing, and the queue is reported only after several.
+    constexpr int QuietFrames = 8;
+    int quiet = 0;
+    WaitFor("things to come to rest", [&] {
+        quiet = IsBusy() || !IsModelAtRest() ? 0 : quiet + 1;
+        return quiet > QuietFrames;
+    });
 }
 
 void GameTest::Restart(double secondsLater) {

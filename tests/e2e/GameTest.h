@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/scene/World.h"
+#include "game/level/GameStateManager.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Snapshot.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -40,6 +41,16 @@ protected:
     /// Whether a visible text contains `part`.
     bool Shows(std::string_view part) const;
     Snapshot State() const { return TakeSnapshot(); }
+
+    /// Starts the game with the tutorial done, goes to that level by the shortest way, and waits until it is loaded.
+    void LoadLevel(int level);
+    /// The same, until it can be played.
+    void StartLevel(int level);
+    void WaitForState(GameStateEnum state);
+    /// Taps a tape that is not blocked and that `accepts` likes, turning the model until one shows. False for none.
+    bool TapTape(const std::function<bool(const TapeSnapshot&)>& accepts);
+    /// Until no tape, tray or part moves.
+    void Settle();
 
     void Away(double seconds) { game.Away(seconds); }
     /// Quits, and starts again on the same store `secondsLater`.

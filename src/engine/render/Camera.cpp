@@ -30,7 +30,8 @@ Vec2 Camera::PixelSize() const {
 
 Vec2 Camera::ViewSizeAt(float distance) const {
     const float half = _orthographic ? _orthographicSize : distance * std::tan(_fieldOfView * RadiansPerDegree / 2);
-    return Vec2(Aspect(), 1) * (2 * half);
+    const float aspect = Aspect();
+    return Vec2(aspect, 1) * (2 * half * std::max(_narrowestAspect / aspect, 1.0f));
 }
 
 Mat4 Camera::WorldToView() const {
@@ -41,7 +42,7 @@ Mat4 Camera::WorldToView() const {
 Mat4 Camera::Projection() const {
     const Vec2 half = ViewSizeAt(_nearClip) * 0.5f;
     return _orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _nearClip, _farClip)
-                         : glm::perspectiveLH_NO(_fieldOfView * RadiansPerDegree, Aspect(), _nearClip, _farClip);
+                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _nearClip, _farClip);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {

@@ -83,6 +83,8 @@ private:
     float _nearClip = 0.3f;
     float _farClip = 1000;
     std::optional<float> _aspect;
+    /// A picture narrower than this shows more above and below, so that it loses nothing at the sides.
+    float _narrowestAspect = 0;
     float _depth = 0;
     LayerMask _cullingMask;
     ClearFlags _clearFlags = ClearFlags::SolidColor;
@@ -91,8 +93,9 @@ private:
     std::optional<Vec2> _targetSize;
     std::shared_ptr<Texture> _targetTexture;
 
-    ENGINE_FIELDS(Camera, Component, _orthographic, _orthographicSize, _fieldOfView, _nearClip, _farClip, _depth,
-                  _cullingMask, _clearFlags, _backgroundColor, _allowMultisampling, _targetSize)
+    ENGINE_FIELDS(Camera, Component, _orthographic, _orthographicSize, _fieldOfView, _nearClip, _farClip,
+                  _narrowestAspect, _depth, _cullingMask, _clearFlags, _backgroundColor, _allowMultisampling,
+                  _targetSize)
 };
 
 } // namespace engine

@@ -185,10 +185,8 @@ private:
     void RecordWin();
     void HandleGameWin();
     void ShowGiftLevelAnim(int level, engine::Action completedAct);
-    static void OpenWinPopupOrFallback();
     engine::Routine RecheckStuckWinCorou();
     void HandleGameLose(ELoseBy loseType);
-    void OpenRevivePopup();
     void DropHighlight();
 
     // GameManagerRevive.cpp
@@ -201,6 +199,13 @@ private:
     // GameManagerLeaving.cpp
     void StopPeelFeedback() const;
     void EndSession(const HomeOptions& options);
+
+    // GameManagerScreens.cpp
+    /// `level` is the authored one that was won; the player's progress may have left it by now.
+    static void OpenWinPopupOrFallback(int level);
+    void OpenRevivePopup();
+    void EndHeldPress() const;
+    static void LoadHome();
 
     engine::Handle<WinLoseController> _winLoseController;
     engine::Handle<TimerSystem> _timerSystem;

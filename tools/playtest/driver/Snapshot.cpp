@@ -1,6 +1,7 @@
 #include "playtest/driver/Snapshot.h"
 
 #include "engine/assets/SceneLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -8,11 +9,18 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/stack/ScreenManager.h"
+#include "game/level/GameManager.h"
+#include "game/level/GameStateManager.h"
+#include "game/level/touch/CustomTouchController.h"
+#include "game/level/touch/ModelPartHighlighter.h"
+#include "game/tape/TapeManager.h"
 #include "game/tape/roll/TapeVisual.h"
 #include "game/trays/ColorTraySystem.h"
+#include "game/trays/LevelState.h"
 #include "game/trays/QueueSlot.h"
-#include "game/trays/TrayLog.h"
+#include "game/trays/TrayVisual.h"
 #include "playtest/driver/Playtest.h"
+#include "playtest/driver/TapPoints.h"
 
 namespace peelbox {
 
@@ -40,22 +48,50 @@ void AddProfile(Snapshot& snapshot) {
     snapshot.broom = Held(*user, ID::Broom);
 }
 
-void AddTrays(Snapshot& snapshot) {
-    const auto* system = FindInScene<ColorTraySystem>(Inactive::Include);
-    if (!system)
-        return;
-    snapshot.busy = system->IsBusy() || system->IsPlayingBoosterAnim();
-    for (const ColorTraySystem::Tray& tray : system->ActiveTrays()) {
-        if (tray->Visual()) {
-            snapshot.trays.push_back({std::string(DescribeColor(tray->Color(), "")), tray->CurrentTapeCount(),
-                                      tray->IsLocked(), tray->PosX()});
+std::string ColorName(std::optional<TapeColorName> color) {
+    return std::string(color ? EnumName(*color) : "");
+}
+
+void AddTrays(const ColorTraySystem& trays, const Camera& camera, Snapshot& snapshot) {
+    for (const ColorTraySystem::Tray& tray : trays.ActiveTrays()) {
+        if (const TrayVisual* view = tray->Visual()) {
+            const Vec2 screen = camera.WorldToScreenPoint(view->GetNode().Position());
+            snapshot.trays.push_back({ColorName(tray->Color()), tray->CurrentTapeCount(), tray->IsLocked(),
+                                      ScreenToPicture(GetDevices().display, screen).x});
         }
     }
-    for (const QueueSlot* slot : system->QueueSlots()) {
-        const TapeVisual* tape = slot->OccupyingTape();
-        if (!slot->IsHidden())
-            snapshot.queue.push_back({std::string(tape ? EnumName(tape->Color()) : ""), slot->IsLocked()});
+    for (const QueueSlot* slot : trays.QueueSlots()) {
+        if (slot && !slot->IsHidden()) {
+            const TapeVisual* tape = slot->OccupyingTape();
+            snapshot.queue.push_back({tape ? ColorName(tape->Color()) : "", slot->IsLocked()});
+        }
     }
+}
+
+void AddTapes(const TapeManager& model, Snapshot& snapshot) {
+    for (const TapeView* tape : model.Tapes()) {
+        if (tape) {
+            snapshot.tapes.push_back(
+                {tape->Name(), ColorName(tape->ColorId()), tape->IsBlocked(), FindTapPoint(model, *tape)});
+        }
+    }
+}
+
+void AddLevel(Snapshot& snapshot) {
+    GameManager* game = GameManager::TryGetInstance();
+    const GameStateManager* states = GameStateManager::TryGetInstance();
+    if (!game || !states)
+        return;
+    snapshot.busy = IsBusy();
+    snapshot.gameState = EnumName(states->CurrentState());
+    if (const LevelState* counters = game->GetLevelState()) {
+        snapshot.completedTapes = counters->CompletedTapes();
+        snapshot.totalTapes = counters->TotalTapes();
+    }
+    if (game->GetColorTraySystem() && game->OverUICamera())
+        AddTrays(*game->GetColorTraySystem(), *game->OverUICamera(), snapshot);
+    if (const TapeManager* model = game->GetTapeManager())
+        AddTapes(*model, snapshot);
 }
 
 } // namespace
@@ -70,8 +106,25 @@ Snapshot TakeSnapshot() {
         .nodes = World::Current().NodeCount(),
     };
     AddProfile(snapshot);
-    AddTrays(snapshot);
+    AddLevel(snapshot);
     return snapshot;
+}
+
+bool IsBusy() {
+    GameManager* game = GameManager::TryGetInstance();
+    const ColorTraySystem* trays = game ? game->GetColorTraySystem() : nullptr;
+    if (trays && (trays->IsBusy() || trays->IsPlayingBoosterAnim()))
+        return true;
+    const TapeManager* model = game ? game->GetTapeManager() : nullptr;
+    return model &&
+           std::ranges::any_of(model->Tapes(), [model](const TapeView* tape) { return model->IsTapeAnimating(tape); });
+}
+
+bool IsModelAtRest() {
+    const CustomTouchController* touch = CustomTouchController::TryGetInstance();
+    if (!touch)
+        return true;
+    return touch->IsAtRest() && !(touch->PartHighlighter() && touch->PartHighlighter()->IsRecentering());
 }
 
 std::vector<std::string> OpenScreens() {

@@ -73,6 +73,9 @@ struct Snapshot {
 Snapshot TakeSnapshot();
 
 // Single fields, cheap enough to ask for in every frame.
+bool IsBusy();
+/// The model neither turns nor moves back to the middle.
+bool IsModelAtRest();
 std::vector<std::string> OpenScreens();
 std::vector<ButtonSnapshot> ButtonsInReach();
 /// Where a tap reaches the topmost button of that name.

@@ -5,6 +5,7 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/ui/Slider.h"
 #include "game/data/DataManager.h"
+#include "game/data/LevelFlags.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/Core.h"
@@ -30,11 +31,11 @@ void SetProfileLoading(bool isLoading) {
 /// Closing the application in a level that was lost or under way costs the energy that leaving it would have.
 void ChargeForAbandonedLevel() {
     KeyValueStore& store = Store();
-    if (store.GetInt("LOSE_GAME") != 1 && store.GetInt("MIDDLE_GAME") != 1)
+    if (store.GetInt(LoseGameKey) != 1 && store.GetInt(MiddleGameKey) != 1)
         return;
     // Cleared first, so that they reach the disk with the charge and a crash cannot charge twice.
-    store.SetInt("LOSE_GAME", 0);
-    store.SetInt("MIDDLE_GAME", 0);
+    store.SetInt(LoseGameKey, 0);
+    store.SetInt(MiddleGameKey, 0);
     UserInfo* profile = UserInfo::TryGetInstance();
     if (profile && UserLevelInfo::Instance().Level() > 1)
         profile->SetEnergy(profile->Energy() - 1);

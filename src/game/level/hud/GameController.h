@@ -82,6 +82,7 @@ private:
     float _delayEachMoveDuration = 0;
 
     bool _hasInitialized = false;
+    std::vector<engine::Tween> _slides;
 
     ENGINE_FIELDS(GameController, Component, _mask, _maskForIntroBooster, _topRect, _bottomRect, _leftRect, _rightRect,
                   _levelTxt, _levelHardTxt, _levelSuperHardTxt, _numberTapeTxt, _levelProgressTxt, _btnResetCamera,
