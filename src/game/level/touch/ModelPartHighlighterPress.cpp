@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/touch/CustomTouchController.h"
 #include "game/level/touch/ModelPartHighlighter.h"
+#include "game/tape/batch/CartonBatchRenderer.h"
 
 namespace peelbox {
 
@@ -76,6 +77,8 @@ void ModelPartHighlighter::HighlightPart(Node* part) {
     auto* renderer = part->Get<MeshRenderer>();
     if (!renderer)
         return;
+    if (auto* batch = part->FindInParents<CartonBatchRenderer>())
+        batch->DetachPart(part);
     _currentHighlightedPart = part;
     _currentOriginalMaterials = renderer->Materials();
     std::vector<Asset<Material>> shown = _currentOriginalMaterials;
@@ -102,6 +105,8 @@ void ModelPartHighlighter::UnhighlightCurrentPart() {
     std::vector<Asset<Material>> own = std::exchange(_currentOriginalMaterials, {});
     if (auto* renderer = part ? part->Get<MeshRenderer>() : nullptr) {
         renderer->SetMaterials(std::move(own));
+        if (auto* batch = part->FindInParents<CartonBatchRenderer>())
+            batch->ReattachPart(part);
         LogInfo("[ModelPartHighlighter] Restored part materials: {}", part->Name());
     }
 }
