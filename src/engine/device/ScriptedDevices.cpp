@@ -71,6 +71,11 @@ void ScriptedVibrator::Play(std::span<const VibrationStep> waveform, int repeatF
     played.push_back({{waveform.begin(), waveform.end()}, repeatFrom});
 }
 
+ReviewError ScriptedHost::LaunchReview() {
+    ++reviewsLaunched;
+    return ReviewError::NoError;
+}
+
 void ScriptedHost::Call(std::string_view method, std::string_view argument) {
     calls.push_back({std::string(method), std::string(argument)});
 }

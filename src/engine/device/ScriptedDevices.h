@@ -131,12 +131,15 @@ struct ScriptedHost : Host {
 
     bool HasActivity() const override { return hasActivity; }
     void Call(std::string_view method, std::string_view argument) override;
-    void RequestReview() override { ++reviewRequests; }
+    ReviewError RequestReview() override { return reviewError; }
+    ReviewError LaunchReview() override;
     void OpenStorePage() override { ++storePageVisits; }
 
     bool hasActivity = false;
     std::vector<MethodCall> calls;
-    int reviewRequests = 0;
+    /// What a request for the review dialog answers.
+    ReviewError reviewError = ReviewError::NoError;
+    int reviewsLaunched = 0;
     int storePageVisits = 0;
 };
 

@@ -17,7 +17,8 @@ class DesktopHost : public Host {
 public:
     bool HasActivity() const override { return false; }
     void Call(std::string_view, std::string_view) override {}
-    void RequestReview() override {}
+    ReviewError RequestReview() override { return ReviewError::NoError; }
+    ReviewError LaunchReview() override { return ReviewError::NoError; }
     void OpenStorePage() override {}
 };
 
