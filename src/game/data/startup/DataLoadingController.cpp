@@ -9,6 +9,7 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/Core.h"
+#include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
 
 namespace peelbox {
@@ -48,7 +49,7 @@ void LoadNextScene() {
         GameService::Instance().PlayGameMode(GamePlayMode::Normal, 1);
         Core::Load("Game");
     } else {
-        Core::Load("Home");
+        HomeController::LoadScene();
     }
 }
 
