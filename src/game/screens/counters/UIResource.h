@@ -51,6 +51,8 @@ protected:
     bool TryLoadResourceItem(bool isNotify = true);
     /// Shows the "+" and lets it be pressed, or neither.
     void SetCanAdd(bool canAdd);
+    /// At its native size; nothing for a null row.
+    void ShowIcon(const ResourceItem* item) const;
     bool IsAdd() const { return _isAdd; }
 
     /// Each may be missing.
@@ -62,7 +64,6 @@ protected:
 private:
     void UpdateResource(const EvResource& event);
     void OnAttractor(const EvAttractor& event);
-    void ShowIcon(const ResourceItem* item) const;
     bool IsFull() const;
     void AttractorCoin();
 
