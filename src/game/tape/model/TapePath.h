@@ -34,6 +34,13 @@ struct TapePointData {
     engine::Vec3 WorldPosition() const;
     engine::Vec3 WorldNormal() const;
 
+    // For authoring: authoring/TapePointData.cpp.
+    static TapePointData InWorld(const engine::Vec3& position, const engine::Vec3& normal, engine::Node* part);
+    void SetWorld(const engine::Vec3& worldPosition, const engine::Vec3& worldNormal);
+    /// Makes the point follow its part from now on; false without one.
+    bool MigrateToLocalSpace();
+    void SyncWorldFromLocal();
+
     ENGINE_RECORD(TapePointData, localPosition, localNormal, cartongObject, isLocalSpace, position, normal)
 };
 

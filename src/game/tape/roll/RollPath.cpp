@@ -62,17 +62,23 @@ std::vector<PeelWaypoint> WaypointsAlong(const engine::Node& tape, const Polylin
 
 } // namespace
 
+std::vector<PeelWaypoint> WaypointsAtMarkers(const TapeView& tape,
+                                             std::span<const engine::Handle<engine::Node>> markers) {
+    std::vector<PeelWaypoint> waypoints;
+    for (const engine::Node* marker : markers) {
+        if (marker)
+            waypoints.push_back(LocalWaypoint(tape.GetNode(), marker->Position(), marker->Rotation()));
+    }
+    return waypoints;
+}
+
 std::vector<PeelWaypoint> ResolveWaypoints(const TapeView& tape, bool peelFromEnd) {
     const TapePath& path = tape.Path();
     if (const auto& baked = peelFromEnd ? path.peelWaypointsReversed : path.peelWaypoints; baked.size() > 1)
         return baked;
 
-    std::vector<PeelWaypoint> marked;
-    for (const engine::Node* marker :
-         peelFromEnd ? path.authoredAndJunctionPointTransformsReversed : path.authoredAndJunctionPointTransforms) {
-        if (marker)
-            marked.push_back(LocalWaypoint(tape.GetNode(), marker->Position(), marker->Rotation()));
-    }
+    std::vector<PeelWaypoint> marked = WaypointsAtMarkers(
+        tape, peelFromEnd ? path.authoredAndJunctionPointTransformsReversed : path.authoredAndJunctionPointTransforms);
     if (marked.size() > 1)
         return marked;
 

@@ -13,6 +13,9 @@ class TapeView;
 /// A segment no longer than this is no segment.
 constexpr float NegligibleLength = 1e-6f;
 
+/// One waypoint for each of the markers that exists.
+std::vector<PeelWaypoint> WaypointsAtMarkers(const TapeView& tape,
+                                             std::span<const engine::Handle<engine::Node>> markers);
 /// The roll's way from one end of the tape to the other; empty when the tape has no path.
 std::vector<PeelWaypoint> ResolveWaypoints(const TapeView& tape, bool peelFromEnd);
 float PathLength(std::span<const PeelWaypoint> path);
