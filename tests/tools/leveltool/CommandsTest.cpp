@@ -1,0 +1,65 @@
+#include "leveltool/commands/Commands.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/Bitmap.h"
+#include "support/TestFolders.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace peelbox::leveltool {
+namespace {
+
+using engine::ReadFile;
+using testing::HasSubstr;
+
+class CommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = testing::TempDir() + "leveltool-XXXXXX";
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    int Run(std::vector<std::string> arguments) { return RunCommand(std::move(arguments), output, errors); }
+
+    std::string folder;
+    std::ostringstream output;
+    std::ostringstream errors;
+};
+
+TEST_F(CommandsTest, BakingAgainGivesTheSameBytes) {
+    ASSERT_EQ(Run({"bake", folder, AssetFolder() + "/levels/01-parcel.level"}), 0) << errors.str();
+    for (const char* file : {"/level_gd/Level_1.json", "/level_gd/Level_1.meshes", "/level_icons/Level_1_locked.png"})
+        EXPECT_TRUE(ReadFile(folder + file) == ReadFile(GeneratedFolder() + file)) << file;
+
+    const engine::Bitmap thumbnail = engine::DecodePng(ReadFile(folder + "/level_icons/Level_1_thumbnail.png"));
+    EXPECT_EQ(thumbnail.At(0, 0).a, 0);
+    EXPECT_EQ(thumbnail.At(thumbnail.Size().x / 2, thumbnail.Size().y / 2).a, 255);
+}
+
+TEST_F(CommandsTest, ABrokenLevelIsNamedAndNeitherBakedNorRewritten) {
+    const std::string file = folder + "/7-speck.level";
+    const std::string text = "name Speck\ntopic Tests\ntaping 10\nbox Body 1\n";
+    engine::WriteFile(file, text);
+
+    EXPECT_EQ(Run({"bake", folder, file}), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("7-speck.level: part Body: has no tape"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/level_gd"));
+    EXPECT_EQ(Run({"tape", file}), 1);
+    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_EQ(Run({"sheets", folder, file, file}), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("there are two files for level 7"));
+    EXPECT_EQ(Run({"check", folder + "/8-missing.level"}), 1);
+}
+
+TEST_F(CommandsTest, ALineThatIsNotUnderstoodGetsTheUsage) {
+    for (const auto& line : {std::vector<std::string>{}, {"polish"}, {"check"}, {"draw", "a.png", "--size", "big"}})
+        EXPECT_EQ(Run(line), 2);
+    EXPECT_THAT(errors.str(), HasSubstr("usage: leveltool"));
+}
+
+} // namespace
+} // namespace peelbox::leveltool
