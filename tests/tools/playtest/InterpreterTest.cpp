@@ -79,6 +79,7 @@ TEST_F(InterpreterTest, PausesWhileAwayAndTellsOfQuitting) {
         void OnQuit() override { LogInfo("quit"); }
     };
     Do({"frames 60"});
+    Ask("log");
     CreateNode("Witness").Add<Witness>();
     Do({"away 600", "quit"});
     EXPECT_EQ(Ask("log")["lines"], Json::array({"paused true at 1", "paused false at 601", "quit"}));
