@@ -108,8 +108,10 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    GetNode().ForEachInChildren<ParticleSystem>(Inactive::Skip,
-                                                [](ParticleSystem& system) { system._particles.clear(); });
+    GetNode().ForEachInChildren<ParticleSystem>(Inactive::Skip, [](ParticleSystem& system) {
+        system._particles.clear();
+        system._lastPosition.reset();
+    });
 }
 
 void ParticleSystem::Emit(int count) {

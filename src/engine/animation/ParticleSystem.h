@@ -58,7 +58,7 @@ public:
     void Play();
     /// Ends the emission, here and below. Living particles live on.
     void Stop();
-    /// Removes the living particles, here and below.
+    /// Removes the living particles, here and below. A trail starts anew, so the node may jump without leaving one.
     void Clear();
     /// Adds particles now, playing or not.
     void Emit(int count);

@@ -1,5 +1,6 @@
 #include "game/trays/TrayCamera.h"
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/assets/Registration.h"
 #include "engine/device/Display.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,9 @@ void TrayCamera::Adopt(engine::Node& node) const {
     node.SetPosition(ConvertWorldPositionBetweenCameras(node.Position(), from, _camera, _adoptDistance));
     node.SetRotation(GetNode().Rotation() * engine::Inverse(from->GetNode().Rotation()) * node.Rotation());
     node.SetLocalScale(node.LocalScale() * zoom);
+    // A trail that was left in the other camera's view would show somewhere else in this one.
+    if (auto* trail = node.FindInChildren<engine::ParticleSystem>())
+        trail->Clear();
 }
 
 } // namespace peelbox

@@ -62,6 +62,11 @@ TEST_F(ParticleTest, ATrailStaysAlongTheWayItsNodeTook) {
     RunFrames(2);
     ASSERT_EQ(system.Particles().size(), 4u);
     EXPECT_FLOAT_EQ(system.Particles().back().position.x, 1);
+
+    system.GetNode().SetPosition({50, 0, 0});
+    system.Clear();
+    RunFrames();
+    EXPECT_TRUE(system.Particles().empty());
 }
 
 TEST_F(ParticleTest, AnAttractorGetsEveryParticleEvenInSlowFrames) {
