@@ -122,7 +122,8 @@ bool IsBusy() {
 
 bool IsModelAtRest() {
     const CustomTouchController* touch = CustomTouchController::TryGetInstance();
-    if (!touch)
+    // Outside play the model stays as it is, wherever it was heading.
+    if (!touch || !IsGameState(GameStateEnum::Playing))
         return true;
     return touch->IsAtRest() && !(touch->PartHighlighter() && touch->PartHighlighter()->IsRecentering());
 }

@@ -100,6 +100,7 @@ Component& ScreenManager::CreateScreen(const Template& prefab, const ScreenReque
 
     // The copy comes first: a faulty template throws here, before anything is hidden or dimmed.
     Node& node = prefab.Instantiate(container ? &container->GetNode() : nullptr);
+    node.SetName(request.name);
     CoverTopScreen(options);
     Component& screen = request.getOrAddTo(node);
     AddAnimations(node, options);
