@@ -113,7 +113,8 @@ Snapshot TakeSnapshot() {
 bool IsBusy() {
     GameManager* game = GameManager::TryGetInstance();
     const ColorTraySystem* trays = game ? game->GetColorTraySystem() : nullptr;
-    if (trays && (trays->IsBusy() || trays->IsPlayingBoosterAnim()))
+    // The gift hides the trays wherever their animations have got to.
+    if (trays && trays->IsActiveAndEnabled() && (trays->IsBusy() || trays->IsPlayingBoosterAnim()))
         return true;
     const TapeManager* model = game ? game->GetTapeManager() : nullptr;
     return model &&
