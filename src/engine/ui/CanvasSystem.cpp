@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -113,7 +114,7 @@ void CanvasSystem::Draw(DrawList& list) {
     for (const Entry& entry : entries) {
         if (!previous || previous->canvas != entry.canvas || previous->order.sortingOrder != entry.order.sortingOrder)
             _painter.BeginCanvas(list, *entry.canvas, entry.order.sortingOrder);
-        _painter.Paint(*entry.graphic, entry.state);
+        CatchAndLog(entry.graphic->Name(), [&] { _painter.Paint(*entry.graphic, entry.state); });
         previous = &entry;
     }
     _painter.Flush();

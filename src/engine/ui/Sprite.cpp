@@ -39,10 +39,10 @@ Asset<Sprite> Sprite::Load(ResourceStore& store, std::string_view path) {
         sprite->_format = Format::Svg;
         sprite->_bytes = std::move(*svg);
         sprite->ReadSvgHeader();
-    } else if (store.HasFile(sprite->_name + ".png")) {
+    } else if (std::optional<std::string> png = store.ReadBytes(sprite->_name + ".png")) {
         sprite->_format = Format::Png;
-        sprite->_texture = store.Require<Texture>(path);
-        sprite->_size = sprite->_texture->Size();
+        sprite->_bytes = std::move(*png);
+        sprite->ReadPngHeader();
     } else {
         return nullptr;
     }
@@ -73,8 +73,19 @@ void Sprite::ReadSvgHeader() {
     _border = {slice[0], slice[1], slice[2], slice[3]};
 }
 
+void Sprite::ReadPngHeader() {
+    // The pixels are decoded only when they are shown: most of a long list's pictures never are.
+    constexpr std::size_t SizeOffset = 16;
+    if (!_bytes.starts_with("\x89PNG") || _bytes.size() < SizeOffset + 8)
+        throw ContentError(_name + ".png: this is no PNG file");
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const char byte : std::string_view(_bytes).substr(SizeOffset + std::size_t{4} * axis, 4))
+            _size[axis] = _size[axis] * 256 + static_cast<float>(static_cast<unsigned char>(byte));
+    }
+}
+
 Bitmap Sprite::Rasterize(Size2 size) const {
-    return _format == Format::Svg ? RasterizeSvg(_bytes, size) : _texture->Rasterize(size);
+    return _format == Format::Svg ? RasterizeSvg(_bytes, size) : DecodePng(_bytes).Resized(size);
 }
 
 bool Sprite::IsOpaque() const {

@@ -38,6 +38,7 @@ public:
 
 private:
     void ReadSvgHeader();
+    void ReadPngHeader();
 
     std::string _name;
     Format _format = Format::Texture;

@@ -1,0 +1,33 @@
+#include "game/screens/lobby/RatingController.h"
+
+#include "engine/assets/Registration.h"
+#include "game/framework/widgets/UIButton.h"
+#include "game/screens/lobby/RatingManager.h"
+
+namespace peelbox {
+
+ENGINE_COMPONENT(RatingController);
+
+void RatingController::OnWake() {
+    BasePopup::OnWake();
+    BindClick(_closeButton, this, &RatingController::OnClose);
+    BindClick(_rateButton, this, &RatingController::OnRate);
+}
+
+void RatingController::OnEnable() {
+    BasePopup::OnEnable();
+    RatingManager::MarkReviewed();
+}
+
+void RatingController::OnRate() {
+    RatingManager::Instance().RequestReview();
+    OnKeyBack();
+}
+
+void RatingController::OnKeyBack() {
+    if (const engine::Action action = std::exchange(_closeAction, nullptr))
+        action();
+    HideAndClose();
+}
+
+} // namespace peelbox

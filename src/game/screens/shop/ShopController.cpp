@@ -1,0 +1,59 @@
+#include "game/screens/shop/ShopController.h"
+
+#include "engine/assets/Registration.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/ScrollView.h"
+#include "game/data/profile/UserInfo.h"
+#include "game/framework/Core.h"
+#include "game/framework/widgets/ScrollViewFocusFunctions.h"
+#include "game/framework/widgets/UIButton.h"
+#include "game/screens/shop/StoreGrant.h"
+
+namespace peelbox {
+
+using namespace engine;
+
+ENGINE_COMPONENT(ShopController);
+
+namespace {
+
+/// Room below the list's last entry; at home the tab bar needs its share.
+constexpr float BottomInsetInHome = 600;
+constexpr float BottomInsetInLevel = 400;
+constexpr float CoinsPerKeyPress = 50;
+
+} // namespace
+
+void ShopController::CloseShop() {
+    Core::Close(this);
+}
+
+void ShopController::OnSelectCoinRect() {
+    FocusOnItem(_scroll, _coinContainerRect);
+}
+
+void ShopController::OnWake() {
+    BindClick(_closeBtn, this, &ShopController::CloseShop);
+}
+
+void ShopController::OnEnable() {
+    const bool isInHome = Scenes().ActiveScene() == "Home";
+    if (_closeBtn)
+        _closeBtn->GetNode().SetActive(!isInHome);
+    if (_contentLayout) {
+        Insets padding = _contentLayout->Padding();
+        padding.bottom = isInHome ? BottomInsetInHome : BottomInsetInLevel;
+        _contentLayout->SetPadding(padding);
+    }
+}
+
+void ShopController::OnUpdate() {
+    if (!GetInput().WasKeyPressed("Keypad 1") && !GetInput().WasKeyPressed("A"))
+        return;
+    UserInfo::Instance().UpdateResource(ID::Coin, CoinsPerKeyPress);
+    ShowGrantedCoins(DefaultCoinSource());
+}
+
+} // namespace peelbox
