@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/framework/Core.h"
+#include "game/screens/shop/NoAdsController.h"
+#include "game/screens/shop/SpecialDealsController.h"
 #include "game/services/Constant.h"
 #include "game/services/ads/AdsBreakController.h"
 #include "game/services/remote/QMData.h"
@@ -88,6 +90,24 @@ bool GameService::CheckWillShowSpecialDealPopup(int level) const {
 bool GameService::CanShowNoAdsOffer() const {
     engine::LogInfo("CanShowNoAdsOffer check");
     return false;
+}
+
+void GameService::ShowSpecialDealPopup() {
+    Core::Add<SpecialDealsController>(SpecialDealsController::NAME, [](SpecialDealsController& popup) {
+        popup.Init(IAPPlacement::IngamePopup, IAPTriggerTypeEnum::Popup);
+    });
+    Constant::Instance().ChangeState(HostState::PopupOpened);
+}
+
+void GameService::GrantSpecialDealDirectly() {
+    Core::Add<SpecialDealsController>(SpecialDealsController::NAME, [](SpecialDealsController& popup) {
+        popup.Init(IAPPlacement::IngamePopup, IAPTriggerTypeEnum::Popup);
+        popup.TriggerDirectPurchase();
+    });
+}
+
+void GameService::ShowNoAdsPopup() {
+    Core::Add<NoAdsController>(NoAdsController::NAME);
 }
 
 } // namespace peelbox

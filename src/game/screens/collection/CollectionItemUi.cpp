@@ -54,8 +54,9 @@ void CollectionItemUi::OnClickBtnClick() {
         UpdateNewState();
         popup.Init(_itemData.get());
     };
-    Core::Add<CollectionBigController>(CollectionBigController::NAME, Guarded(show),
-                                       {.showAnimation = ScreenAnimation::FadeShow, .hideAnimation = ScreenAnimation::FadeHide});
+    Core::Add<CollectionBigController>(
+        CollectionBigController::NAME, Guarded(show),
+        {.showAnimation = ScreenAnimation::FadeShow, .hideAnimation = ScreenAnimation::FadeHide});
 }
 
 } // namespace peelbox

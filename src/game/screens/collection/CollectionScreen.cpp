@@ -93,7 +93,8 @@ void CollectionScreen::SpawnCollectionItem() {
     if (!data || !_collectionItemPrefab || !_itemsContentRect)
         return;
     for (const Asset<LevelItem>& level : data->LevelList())
-        _collectionItems.emplace_back(_collectionItemPrefab->Instantiate(_itemsContentRect).Get<CollectionItemUi>())->Init(level);
+        _collectionItems.emplace_back(_collectionItemPrefab->Instantiate(_itemsContentRect).Get<CollectionItemUi>())
+            ->Init(level);
     ShowProgress(Count(data->LevelList()));
 }
 

@@ -61,7 +61,8 @@ void FeatureManager::RunNext() {
 
 void FeatureManager::CheckNextDay() {
     _waitReset.Stop();
-    _waitReset = DelayCall(this, static_cast<float>(GetTimeStampNextMidNight() - GetTimeStamp()), [this] { CheckFeature(); });
+    _waitReset =
+        DelayCall(this, static_cast<float>(GetTimeStampNextMidNight() - GetTimeStamp()), [this] { CheckFeature(); });
 }
 
 } // namespace peelbox

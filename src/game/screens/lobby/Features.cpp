@@ -58,7 +58,9 @@ bool RatingFeature::IsDue() const {
 }
 
 void RatingFeature::OpenPopup(Action onClose) {
-    Core::Add<RatingController>(RatingController::NAME, [onClose = std::move(onClose)](RatingController& popup) { popup.SetCloseAction(onClose); });
+    Core::Add<RatingController>(RatingController::NAME, [onClose = std::move(onClose)](RatingController& popup) {
+        popup.SetCloseAction(onClose);
+    });
 }
 
 } // namespace peelbox

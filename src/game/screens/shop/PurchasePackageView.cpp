@@ -27,7 +27,8 @@ ENGINE_COMPONENT(PurchasePackageView);
 namespace {
 
 constexpr std::string_view FallbackSpecialDealSku = "fallback.special_deal.10509";
-constexpr ResItem FallbackSpecialDeal[] = {{ID::Coin, 1200}, {ID::Hammer, 1}, {ID::Scissor, 1}, {ID::Broom, 1}, {ID::InfinityEnergy, 1}};
+constexpr ResItem FallbackSpecialDeal[] = {
+    {ID::Coin, 1200}, {ID::Hammer, 1}, {ID::Scissor, 1}, {ID::Broom, 1}, {ID::InfinityEnergy, 1}};
 
 IAPPlacement PlacementInHome(IAPPlacement placement) {
     switch (placement) {
@@ -100,7 +101,8 @@ bool PurchasePackageView::ShouldHideOffer() const {
         return true;
     if (!_storeItem)
         return false;
-    if (_storeItem->type == StoreType::NoAds && (!QMData::GetBoolData("show_no_ads") || UserInfo::Instance().RemoveAds()))
+    if (_storeItem->type == StoreType::NoAds &&
+        (!QMData::GetBoolData("show_no_ads") || UserInfo::Instance().RemoveAds()))
         return true;
     if (_storeItem->type == StoreType::Bundles && !QMData::GetBoolData("special_deal"))
         return true;
@@ -205,7 +207,8 @@ void PurchasePackageView::OnVideoWatched() {
 
     Bus().Publish(ShopEvent{.showMask = true});
     if (_storeItem) {
-        LogInfo("PurchasePackageView: rewarded progress complete, granting rewards for productId={}, sku={}", ProductId(), _storeItem->sku);
+        LogInfo("PurchasePackageView: rewarded progress complete, granting rewards for productId={}, sku={}",
+                ProductId(), _storeItem->sku);
         OnBuySuccess(/*isRewardedOffer=*/true);
     } else if (_productID == Offers::SpecialDealProductId) {
         GrantFallbackSpecialDeal();

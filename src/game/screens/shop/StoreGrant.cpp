@@ -44,7 +44,8 @@ bool CanAnyBarTakeCoins(DataManager& data) {
     data.GetListCoinUiActive();
     // The last one gets the coins, and that should not be the bar of a page that is out of view.
     std::ranges::stable_partition(data.ListCoinsUiActive(), IsOffScreen);
-    return std::ranges::any_of(data.ListCoinsUiActive(), [](const CoinBar* bar) { return bar && bar->CanPlayCoinAttractAnimation(); });
+    return std::ranges::any_of(data.ListCoinsUiActive(),
+                               [](const CoinBar* bar) { return bar && bar->CanPlayCoinAttractAnimation(); });
 }
 
 } // namespace
@@ -69,7 +70,8 @@ std::string GetDisplayPrice(const StoreItem* item) {
     if (std::string label = RewardedShopOfferHelper::GetDisplayLabel(item); !label.empty())
         return label;
     const IAPManager* store = IAPManager::TryGetInstance();
-    const std::string price = item && store ? store->TryGetProductPrice(item->sku, item->discountRate).value_or("") : "";
+    const std::string price =
+        item && store ? store->TryGetProductPrice(item->sku, item->discountRate).value_or("") : "";
     return price.empty() ? FormatDefaultPrice(item) : price;
 }
 

@@ -74,13 +74,15 @@ void StoreItemView::OnVideoWatched() {
         return;
     }
     Bus().Publish(ShopEvent{.showMask = true});
-    LogInfo("StoreItemView: rewarded progress complete, granting rewards for productId={}, sku={}", ProductId(), _storeItem->sku);
+    LogInfo("StoreItemView: rewarded progress complete, granting rewards for productId={}, sku={}", ProductId(),
+            _storeItem->sku);
     OnPurchaseSuccess(/*isRewardedOffer=*/true);
 }
 
 void StoreItemView::OnPurchaseSuccess(bool isRewardedOffer) {
     const bool isInHome = GameService::Instance().IsInHome();
-    const bool hasCoins = GrantStoreItem(*_storeItem, isInHome ? ResourceEarnPlacement::HomeShop : ResourceEarnPlacement::IngameShop, isRewardedOffer);
+    const bool hasCoins = GrantStoreItem(
+        *_storeItem, isInHome ? ResourceEarnPlacement::HomeShop : ResourceEarnPlacement::IngameShop, isRewardedOffer);
     UpdateUI();
 
     const auto showCoins = [hasCoins] {
