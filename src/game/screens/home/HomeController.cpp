@@ -8,6 +8,7 @@
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/feedback/music/MusicManagerOld.h"
 #include "game/framework/Core.h"
+#include "game/framework/DelayedCalls.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/hud/GameController.h"
@@ -15,6 +16,7 @@
 #include "game/screens/counters/UIResource.h"
 #include "game/screens/home/BottomHomePanel.h"
 #include "game/screens/home/LevelItemUi.h"
+#include "game/screens/lobby/FeatureManager.h"
 #include "game/screens/popups/RefillLifeController.h"
 #include "game/services/Constant.h"
 #include "game/services/GameService.h"
@@ -28,6 +30,7 @@ ENGINE_COMPONENT(HomeController);
 namespace {
 
 constexpr const char* EntrySceneName = "Entry";
+constexpr float LobbyDelaySeconds = 0.2f;
 
 UIButton* FindButton(const Node& root, std::string_view name) {
     const Node* node = root.FindDescendant(name);
@@ -56,6 +59,10 @@ void HomeController::Init() {
         return;
     MultiScreen();
     InitLevelItems();
+    DelayCall(this, LobbyDelaySeconds, [] {
+        if (FeatureManager* lobby = FeatureManager::TryGetInstance())
+            lobby->CheckFeature();
+    });
 }
 
 void HomeController::Transition() {

@@ -2,6 +2,7 @@
 #include "game/data/DataManager.h"
 #include "game/framework/widgets/UiTweens.h"
 #include "game/screens/ScreenHelpers.h"
+#include "game/screens/collection/CollectionScreen.h"
 #include "game/screens/counters/UIResource.h"
 #include "game/screens/home/HomeController.h"
 #include "game/screens/shop/ShopAccess.h"
@@ -35,6 +36,10 @@ TabButton Neighbour(TabButton tab, bool isSwipeToRight) {
 void ShiftSideways(RectTransform* rect, float x) {
     if (rect)
         rect->SetOffsets({x, 0}, {x, 0});
+}
+
+CollectionScreen* CollectionOn(const RectTransform* page) {
+    return page ? page->GetNode().FindInChildren<CollectionScreen>() : nullptr;
 }
 
 int IndexOfBar(const std::vector<Handle<CoinBar>>& bars, const UIResource* counter) {
@@ -113,13 +118,19 @@ void HomeController::MoveSelectedZone(float seconds) {
 
 void HomeController::MovePages(float seconds, bool hasTabChanged) {
     _switchTabTween.Kill();
-    if (_curTabButton == TabButton::Collection)
+    if (_curTabButton == TabButton::Collection) {
         CloseShopIfOpen();
+        if (CollectionScreen* collection = CollectionOn(_rankingRect))
+            collection->UpdateItemNewState();
+    }
     const float target = SideOf(_curTabButton) * PageWidth * _widening;
     _switchTabTween = TweenValue(this, _curX, target, seconds, [this](float x) { SetStripOffset(x); });
     _switchTabTween.SetEase(Ease::Linear).OnComplete([this, hasTabChanged] {
         if (hasTabChanged && _curTabButton == TabButton::Shop)
             DataBucket::Instance().IAPShow(IAPPlacement::HomeShop, IAPTriggerTypeEnum::Click, "null");
+        CollectionScreen* collection = CollectionOn(_rankingRect);
+        if (hasTabChanged && _curTabButton == TabButton::Collection && collection)
+            collection->ScrollToNearestUnlockItem();
     });
 }
 
