@@ -13,12 +13,12 @@ function(peelbox_add_subdirectories parent)
     endforeach()
 endfunction()
 
-# peelbox_library(name [FOLDERS folder...] [PUBLIC library...] [PRIVATE library...])
+# peelbox_library(name [FOLDERS folder...] [EXCEPT regex] [PUBLIC library...] [PRIVATE library...])
 #
 # A library of every source in the given folders, or else in the current one. Components register their own types, so
 # nothing may refer to one but a template: whoever links `name` gets all of its objects, used or not.
 function(peelbox_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;PUBLIC;PRIVATE")
     if(NOT arg_FOLDERS)
         set(arg_FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
@@ -27,6 +27,9 @@ function(peelbox_library name)
         peelbox_sources(sources "${folder}")
         list(APPEND all ${sources})
     endforeach()
+    if(arg_EXCEPT)
+        list(FILTER all EXCLUDE REGEX "${arg_EXCEPT}")
+    endif()
 
     add_library(${name}_objects OBJECT ${all})
     set_target_properties(${name}_objects PROPERTIES LINKER_LANGUAGE CXX)

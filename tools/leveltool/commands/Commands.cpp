@@ -5,6 +5,7 @@
 #include "leveltool/output/Painter.h"
 #include "leveltool/source/Words.h"
 #include "leveltool/tapes/Checker.h"
+#include "leveltool/tapes/Difficulty.h"
 #include "leveltool/tapes/Taper.h"
 
 #include <fmt/format.h>
@@ -20,26 +21,33 @@ namespace {
 constexpr std::string_view Usage = R"(usage: leveltool COMMAND FILE.level...
   tape              lay new tapes as the file's "taping" line asks, write them into it, and check
   colour            keep the tapes, and deal their colours again
-  check             report all that is wrong
+  tune              keep the tapes, and choose colours and stuck points for the win rate that the level's
+                    difficulty calls for, or for one from --lowest to --highest PERCENT
+  rate              print a table of how often a casual player wins
+  check             report all that is wrong, also a level that cannot be won
   draw OUT.png      draw six views of each level, or with --gallery one; --bare leaves the tapes out,
                     --peeled PERCENT takes some off, --size PIXELS sets the size of a view
   bake FOLDER       check, then write the model and its pictures
   sheets FOLDER     write the data sheets that list these levels
 )";
 
+size_t CountColours(const Level& level) {
+    std::set<int> colours;
+    for (const Tape& tape : level.tapes)
+        colours.insert(tape.colour);
+    return colours.size();
+}
+
 std::string Summary(const Level& level) {
     const auto count = [&](auto test) { return std::ranges::count_if(level.tapes, test); };
-    std::set<int> colours;
     size_t triangles = 0;
-    for (const Tape& tape : level.tapes) {
-        colours.insert(tape.colour);
+    for (const Tape& tape : level.tapes)
         triangles += RibbonSkin(level.BoardOf(tape), tape.ribbon, tape.layer).size();
-    }
     for (const Part& part : level.model.parts)
         triangles += part.Skin().size();
     return fmt::format("{} parts, {} tapes of {} colours ({} free, {} crossed, {} covered, {} hidden; {} join parts, "
                        "{} turn a corner), {} triangles",
-                       level.model.parts.size(), level.tapes.size(), colours.size(), Progress(level).FreeTapes().size(),
+                       level.model.parts.size(), level.tapes.size(), CountColours(level), Progress(level).FreeTapes().size(),
                        count([](const Tape& tape) { return !tape.above.empty(); }),
                        count([](const Tape& tape) { return !tape.blockers.empty(); }),
                        count([](const Tape& tape) { return tape.cover.IsHidden(); }),
@@ -75,6 +83,8 @@ private:
 
     bool Rewrite(LevelSource (*change)(LevelSource));
     void Check(const std::string& file);
+    bool TuneLevels();
+    bool Rate();
     bool Draw();
     bool Bake();
     bool Sheets();
@@ -91,6 +101,10 @@ int CommandLine::Run() {
         isSound = Rewrite(TapeModel);
     else if (command == "colour")
         isSound = Rewrite(ColourTapes);
+    else if (command == "tune")
+        isSound = TuneLevels();
+    else if (command == "rate")
+        isSound = Rate();
     else if (command == "check")
         isSound = ForEachFile([&](const std::string& file) { Check(file); });
     else if (command == "draw")
@@ -156,6 +170,37 @@ bool CommandLine::Rewrite(LevelSource (*change)(LevelSource)) {
 void CommandLine::Check(const std::string& file) {
     const std::string summary = Summary(LoadChecked(file));
     _output << file << ": " << summary << '\n';
+}
+
+bool CommandLine::TuneLevels() {
+    constexpr int Unset = -1;
+    const int lowest = TakeNumber("--lowest", 0, 100, Unset);
+    const int highest = TakeNumber("--highest", 0, 100, Unset);
+    if ((lowest == Unset) != (highest == Unset) || lowest > highest)
+        throw std::invalid_argument("--lowest and --highest come together, the first no higher than the second");
+    return ForEachFile([&](const std::string& file) {
+        const LevelSource source = LoadLevel(file);
+        const LevelSource tuned = Tune(source, lowest == Unset ? UsualWinRate(source) : RateRange{lowest, highest});
+        engine::WriteFile(file, WithTapes(WithStuckPoints(engine::ReadFile(file), tuned), tuned));
+        _output << file << ": won in " << WinRate(LoadChecked(file), PlayedAs::Itself) << " % of casual plays\n";
+    });
+}
+
+bool CommandLine::Rate() {
+    constexpr std::array DifficultyNames{"normal", "hard", "super hard"};
+    _output << "| Level | Name | Difficulty | Parts | Tapes | Colours | Won | Won as a loop level |\n"
+               "|--:|---|---|--:|--:|--:|--:|--:|\n";
+    return ForEachFile([&](const std::string& file) {
+        const Level level = LoadChecked(file);
+        const LevelSource& source = level.source;
+        const int rate = WinRate(level, PlayedAs::Itself);
+        const RateRange usual = UsualWinRate(source);
+        _output << fmt::format("| {} | {} | {} | {} | {} | {} | {} %{} | {} |\n", source.number, source.name,
+                               DifficultyNames.at(source.difficulty), level.model.parts.size(), level.tapes.size(),
+                               CountColours(level), rate,
+                               usual.Contains(rate) ? "" : fmt::format(" (not {}-{})", usual.lowest, usual.highest),
+                               source.loops ? fmt::format("{} %", WinRate(level, PlayedAs::LoopLevel)) : "-");
+    });
 }
 
 bool CommandLine::Draw() {

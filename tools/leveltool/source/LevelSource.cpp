@@ -180,6 +180,24 @@ LevelSource LoadLevel(const std::filesystem::path& file) {
     return source;
 }
 
+std::string WithStuckPoints(std::string_view text, const LevelSource& source) {
+    std::string points;
+    for (const auto& [progress, minimum, maximum, priority] : source.stuckPoints) {
+        points += fmt::format("stuck {} {} {}{}\n", progress, minimum, maximum,
+                              priority > 0 ? fmt::format(" {}", priority) : "");
+    }
+    std::string result;
+    for (const std::string_view line : Lines(text)) {
+        Words words(line);
+        if (words.Take("stuck"))
+            continue;
+        result += fmt::format("{}\n", line);
+        if (words.Take("taping"))
+            result += std::exchange(points, "");
+    }
+    return points + result;
+}
+
 std::string WithTapes(std::string_view text, const LevelSource& source) {
     std::string result;
     for (const std::string_view line : Lines(text)) {

@@ -114,5 +114,7 @@ LevelSource ParseLevel(std::string_view text, std::string_view stamps = {});
 LevelSource LoadLevel(const std::filesystem::path& file);
 /// The text with its "join" and "tape" lines replaced by those of `source`.
 std::string WithTapes(std::string_view text, const LevelSource& source);
+/// The text with its "stuck" lines replaced by those of `source`, which follow the "taping" line.
+std::string WithStuckPoints(std::string_view text, const LevelSource& source);
 
 } // namespace peelbox::leveltool

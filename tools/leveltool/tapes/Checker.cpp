@@ -1,6 +1,7 @@
 #include "leveltool/tapes/Checker.h"
 
 #include "leveltool/source/Tints.h"
+#include "leveltool/tapes/Difficulty.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,7 @@ private:
     void CheckOnePiece();
     void CheckPeelable();
     void CheckLesson();
+    void CheckWinnable();
 
     const Level& _level;
     std::vector<std::string> _problems;
@@ -58,6 +60,9 @@ std::vector<std::string> Checker::Run() {
     CheckPeelable();
     if (_level.source.hasTutorial)
         CheckLesson();
+    // The search takes the rest on trust.
+    if (_problems.empty())
+        CheckWinnable();
     return _problems;
 }
 
@@ -175,6 +180,13 @@ void Checker::CheckPeelable() {
         if (!progress.IsPeeled(tape))
             Report("tape {}: never comes free", _level.tapes[tape].name);
     }
+}
+
+void Checker::CheckWinnable() {
+    if (!CanBeWon(_level, PlayedAs::Itself))
+        Report("no way was found to win it with two trays and five slots");
+    if (!CanBeWon(_level, PlayedAs::LoopLevel))
+        Report("no way was found to win it as a loop level, which has no stuck points");
 }
 
 void Checker::CheckLesson() {

@@ -22,9 +22,8 @@ std::vector<size_t> PeelingOrder(const Level& level, engine::Random& random) {
     return order;
 }
 
-void Deal(Level& level, engine::Random& random) {
+void Deal(Level& level, float mix, engine::Random& random) {
     const TapingSource& taping = level.source.taping;
-    const float mix = taping.mix.value_or(static_cast<float>(4 + 4 * level.source.difficulty));
     std::vector<std::pair<float, size_t>> places;
     for (const size_t tape : PeelingOrder(level, random))
         places.emplace_back(static_cast<float>(places.size()) + random.Range(0.0f, mix), tape);
@@ -50,22 +49,31 @@ int Muddle(const Level& level) {
 
 } // namespace
 
-LevelSource ColourTapes(LevelSource source) {
+void DealColours(Level& level, float mix, engine::Random& random) {
+    LevelSource& source = level.source;
     const int count = static_cast<int>(source.tapes.size());
     if (count % 3 != 0 || count < 3 * source.taping.colours)
         throw LevelError(fmt::format("{} tapes do not make whole trays of {} colours", count, source.taping.colours));
-    Level level = BuildLevel(source);
-    engine::Random random(source.taping.seed);
+    const auto sourceOf = [&](const Tape& tape) { return std::ranges::find(source.tapes, tape.name, &TapeSource::name); };
     int least = std::numeric_limits<int>::max();
     for (int deal = 0; deal < Deals && least > 0; ++deal) {
-        Deal(level, random);
+        Deal(level, mix, random);
         if (Muddle(level) >= least)
             continue;
         least = Muddle(level);
         for (const Tape& tape : level.tapes)
-            std::ranges::find(source.tapes, tape.name, &TapeSource::name)->colour = tape.colour;
+            sourceOf(tape)->colour = tape.colour;
     }
-    return source;
+    for (Tape& tape : level.tapes)
+        tape.colour = sourceOf(tape)->colour;
+}
+
+LevelSource ColourTapes(LevelSource source) {
+    const float mix = source.taping.mix.value_or(static_cast<float>(4 + 4 * source.difficulty));
+    engine::Random random(source.taping.seed);
+    Level level = BuildLevel(source);
+    DealColours(level, mix, random);
+    return std::move(level.source);
 }
 
 } // namespace peelbox::leveltool

@@ -1,0 +1,116 @@
+#include "leveltool/tapes/Difficulty.h"
+
+#include "engine/core/Random.h"
+#include "leveltool/tapes/Taper.h"
+#include "solver/Players.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace peelbox::leveltool {
+namespace {
+
+constexpr int Plays = 300;
+/// Enough to tell which way a guess is off.
+constexpr int QuickPlays = 30;
+constexpr int Guesses = 200;
+constexpr int LastGentleLevel = 3;
+/// The most that a guess makes of the taping's "mix".
+constexpr float WidestMix = 16;
+
+std::vector<int> Numbers(const std::vector<size_t>& indices) {
+    return {indices.begin(), indices.end()};
+}
+
+solver::Puzzle ToPuzzle(const Level& level, PlayedAs playedAs) {
+    solver::Puzzle puzzle;
+    BlockingGraph& graph = puzzle.graph;
+    for (const std::vector<size_t>& over : level.partsOver)
+        graph.parts.push_back({.partsOver = Numbers(over)});
+    for (const Tape& tape : level.tapes) {
+        for (const size_t part : tape.holds)
+            graph.parts[part].tapes.push_back(static_cast<int>(graph.tapes.size()));
+        graph.tapes.push_back({.name = tape.name,
+                               .color = static_cast<TapeColorName>(tape.colour),
+                               .higherTapes = Numbers(tape.above),
+                               .coveringParts = Numbers(tape.blockers),
+                               .occluders = Numbers(tape.cover.occluders)});
+    }
+    if (playedAs == PlayedAs::Itself) {
+        for (const auto& [progress, minimum, maximum, priority] : level.source.stuckPoints)
+            puzzle.stuckPoints.push_back({progress, minimum, maximum, priority});
+    }
+    return puzzle;
+}
+
+/// A level opens freely, tightens in its middle and ends freely. From 0 to 1, `hardness` makes the tight stretch longer
+/// and its trays dearer.
+std::vector<StuckPoint> StuckPointsFor(float hardness, engine::Random& random) {
+    const int length = engine::RoundToInt(70 * hardness);
+    if (length < 5)
+        return {{}};
+    const int from = random.Range(10, 86 - length);
+    const int cost = 1 + engine::FloorToInt(5 * hardness * random.Value());
+    return {{}, {from, cost, cost + 3}, {from + length, 0, 0}};
+}
+
+int Miss(int rate, RateRange wanted) {
+    return rate - std::clamp(rate, wanted.lowest, wanted.highest);
+}
+
+/// The middle half, so that the rate stays in range for other plays than those that were counted.
+RateRange Core(RateRange range) {
+    const int margin = (range.highest - range.lowest) / 4;
+    return {range.lowest + margin, range.highest - margin};
+}
+
+} // namespace
+
+bool CanBeWon(const Level& level, PlayedAs playedAs) {
+    solver::Referee referee(ToPuzzle(level, playedAs));
+    return FindWinningOrder(referee, referee.Start()).has_value();
+}
+
+int WinRate(const Level& level, PlayedAs playedAs) {
+    return CasualWinRate(ToPuzzle(level, playedAs), Plays);
+}
+
+RateRange UsualWinRate(const LevelSource& source) {
+    constexpr std::array<RateRange, 3> ByDifficulty{{{70, 100}, {25, 60}, {5, 25}}};
+    return source.number <= LastGentleLevel ? RateRange{100, 100} : ByDifficulty.at(source.difficulty);
+}
+
+LevelSource Tune(LevelSource source, RateRange wanted) {
+    constexpr int QuickSlack = 8;
+    Level level = BuildLevel(source);
+    engine::Random random(source.taping.seed);
+    std::optional<LevelSource> nearest;
+    int nearestRate = 0;
+    float hardness = 0.3f;
+    // The rate only leans on the hardness, and each deal scatters it, so the guesses feel their way along.
+    for (int guess = 0; guess < Guesses; ++guess) {
+        level.source.stuckPoints = StuckPointsFor(hardness, random);
+        DealColours(level, source.taping.mix.value_or(WidestMix * std::sqrt(hardness)), random);
+        int rate = CasualWinRate(ToPuzzle(level, PlayedAs::Itself), QuickPlays);
+        if (std::abs(Miss(rate, Core(wanted))) <= QuickSlack || !nearest) {
+            rate = WinRate(level, PlayedAs::Itself);
+            const bool isNearer = std::abs(Miss(rate, Core(wanted))) < std::abs(Miss(nearestRate, Core(wanted)));
+            if ((isNearer || !nearest) && CanBeWon(level, PlayedAs::Itself) && CanBeWon(level, PlayedAs::LoopLevel)) {
+                nearest = level.source;
+                nearestRate = rate;
+            }
+        }
+        if (nearest && Core(wanted).Contains(nearestRate))
+            break;
+        hardness = engine::Clamp01(hardness + (Miss(rate, Core(wanted)) > 0 ? 0.07f : -0.07f));
+    }
+    if (!nearest || !wanted.Contains(nearestRate)) {
+        throw LevelError(fmt::format("no colours give a win rate of {} to {} %; {}", wanted.lowest, wanted.highest,
+                                     hardness > 0.5f ? "add colours, or hide and cross more tapes"
+                                                     : "use fewer colours, or hide and cross fewer tapes"));
+    }
+    return *nearest;
+}
+
+} // namespace peelbox::leveltool
