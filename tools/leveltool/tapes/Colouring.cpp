@@ -12,28 +12,49 @@ namespace {
 constexpr std::array ColoursByContrast{1, 4, 3, 7, 8, 2, 6, 5};
 constexpr int Deals = 60;
 
-std::vector<size_t> PeelingOrder(const Level& level, engine::Random& random) {
+/// One tape of an order in which they can be peeled.
+struct Step {
+    float place = 0;
+    size_t tape = 0;
+    /// How many were free at its turn.
+    int choices = 0;
+};
+
+std::vector<Step> PeelingOrder(const Level& level, const Dealing& dealing, engine::Random& random) {
     Progress progress(level);
-    std::vector<size_t> order;
+    std::vector<Step> order;
     for (std::vector<size_t> free = progress.FreeTapes(); !free.empty(); free = progress.FreeTapes()) {
-        order.push_back(random.Pick(free));
-        progress.Peel(order.back());
+        random.Shuffle(free);
+        for (const size_t tape : std::span(free).first(dealing.isLayered ? free.size() : 1)) {
+            const float place = static_cast<float>(order.size()) + random.Range(0.0f, dealing.mix);
+            order.push_back({place, tape, static_cast<int>(free.size())});
+            progress.Peel(tape);
+        }
     }
+    std::ranges::stable_sort(order, {}, &Step::place);
     return order;
 }
 
-void Deal(Level& level, float mix, engine::Random& random) {
-    const TapingSource& taping = level.source.taping;
-    std::vector<std::pair<float, size_t>> places;
-    for (const size_t tape : PeelingOrder(level, random))
-        places.emplace_back(static_cast<float>(places.size()) + random.Range(0.0f, mix), tape);
-    std::ranges::sort(places);
-
-    std::vector<int> round(ColoursByContrast.begin(), ColoursByContrast.begin() + taping.colours);
-    for (size_t i = 0; i < places.size(); ++i) {
-        if (i % (3 * round.size()) == 0)
-            random.Shuffle(round);
-        level.tapes[places[i].second].colour = round[i / 3 % round.size()];
+/// Each tray takes the colour that has waited longest among those on offer. The offer moves once round all colours in
+/// the course of the level, so even a narrow one leaves none out.
+void Deal(Level& level, const Dealing& dealing, engine::Random& random) {
+    const std::vector<Step> order = PeelingOrder(level, dealing, random);
+    const int colours = level.source.taping.colours;
+    const int trays = static_cast<int>(order.size()) / 3;
+    std::vector<int> ring(ColoursByContrast.begin(), ColoursByContrast.begin() + colours);
+    random.Shuffle(ring);
+    std::vector<int> lastDealt(colours, -1);
+    for (int tray = 0; tray < trays; ++tray) {
+        const auto steps = std::span(order).subspan(3 * static_cast<size_t>(tray), 3);
+        const float room = static_cast<float>(steps.front().choices) / std::max(dealing.freeTapesPerColour, 0.01f);
+        const int offer = engine::Clamp(engine::RoundToInt(room), 2, colours);
+        const int first = tray * colours / trays;
+        int chosen = first;
+        for (int next = first + 1; next < first + offer; ++next)
+            chosen = lastDealt[next % colours] < lastDealt[chosen] ? next % colours : chosen;
+        lastDealt[chosen] = tray;
+        for (const Step& step : steps)
+            level.tapes[step.tape].colour = ring[chosen];
     }
 }
 
@@ -49,7 +70,7 @@ int Muddle(const Level& level) {
 
 } // namespace
 
-void DealColours(Level& level, float mix, engine::Random& random) {
+void DealColours(Level& level, const Dealing& dealing, engine::Random& random) {
     LevelSource& source = level.source;
     const int count = static_cast<int>(source.tapes.size());
     if (count % 3 != 0 || count < 3 * source.taping.colours)
@@ -57,7 +78,7 @@ void DealColours(Level& level, float mix, engine::Random& random) {
     const auto sourceOf = [&](const Tape& tape) { return std::ranges::find(source.tapes, tape.name, &TapeSource::name); };
     int least = std::numeric_limits<int>::max();
     for (int deal = 0; deal < Deals && least > 0; ++deal) {
-        Deal(level, mix, random);
+        Deal(level, dealing, random);
         if (Muddle(level) >= least)
             continue;
         least = Muddle(level);
@@ -72,7 +93,7 @@ LevelSource ColourTapes(LevelSource source) {
     const float mix = source.taping.mix.value_or(static_cast<float>(4 + 4 * source.difficulty));
     engine::Random random(source.taping.seed);
     Level level = BuildLevel(source);
-    DealColours(level, mix, random);
+    DealColours(level, {.mix = mix}, random);
     return std::move(level.source);
 }
 

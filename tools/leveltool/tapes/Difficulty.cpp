@@ -16,8 +16,6 @@ constexpr int Plays = 300;
 constexpr int QuickPlays = 30;
 constexpr int Guesses = 200;
 constexpr int LastGentleLevel = 3;
-/// The most that a guess makes of the taping's "mix".
-constexpr float WidestMix = 16;
 
 std::vector<int> Numbers(const std::vector<size_t>& indices) {
     return {indices.begin(), indices.end()};
@@ -44,14 +42,22 @@ solver::Puzzle ToPuzzle(const Level& level, PlayedAs playedAs) {
     return puzzle;
 }
 
-/// A level opens freely, tightens in its middle and ends freely. From 0 to 1, `hardness` makes the tight stretch longer
-/// and its trays dearer.
-std::vector<StuckPoint> StuckPointsFor(float hardness, engine::Random& random) {
-    const int length = engine::RoundToInt(70 * hardness);
+// A guess's hardness runs from 0 to 1. Its lower half mostly lets more colours into the narrow places, and its upper
+// half mostly adds stuck points.
+
+Dealing DealingFor(const LevelSource& source, float hardness, engine::Random& random) {
+    return {.mix = source.taping.mix.value_or(14 * hardness), .freeTapesPerColour = engine::Lerp(7.0f, 0.0f, hardness / 0.6f) * random.Range(0.6f, 1.6f),
+            .isLayered = random.Range(0.0f, 0.4f) > hardness};
+}
+
+/// A level opens freely, tightens in its middle and ends freely; one that is marked hard always has such a stretch.
+std::vector<StuckPoint> StuckPointsFor(const LevelSource& source, float hardness, engine::Random& random) {
+    const float pressure = std::max(2 * hardness - 1, source.difficulty > 0 ? 0.15f : 0);
+    const int length = engine::RoundToInt(70 * pressure);
     if (length < 5)
         return {{}};
     const int from = random.Range(10, 86 - length);
-    const int cost = 1 + engine::FloorToInt(5 * hardness * random.Value());
+    const int cost = 1 + engine::FloorToInt(5 * pressure * random.Value());
     return {{}, {from, cost, cost + 3}, {from + length, 0, 0}};
 }
 
@@ -87,11 +93,11 @@ LevelSource Tune(LevelSource source, RateRange wanted) {
     engine::Random random(source.taping.seed);
     std::optional<LevelSource> nearest;
     int nearestRate = 0;
-    float hardness = 0.3f;
+    float hardness = 0.5f;
     // The rate only leans on the hardness, and each deal scatters it, so the guesses feel their way along.
     for (int guess = 0; guess < Guesses; ++guess) {
-        level.source.stuckPoints = StuckPointsFor(hardness, random);
-        DealColours(level, source.taping.mix.value_or(WidestMix * std::sqrt(hardness)), random);
+        level.source.stuckPoints = StuckPointsFor(source, hardness, random);
+        DealColours(level, DealingFor(source, hardness, random), random);
         int rate = CasualWinRate(ToPuzzle(level, PlayedAs::Itself), QuickPlays);
         if (std::abs(Miss(rate, Core(wanted))) <= QuickSlack || !nearest) {
             rate = WinRate(level, PlayedAs::Itself);
@@ -103,7 +109,7 @@ LevelSource Tune(LevelSource source, RateRange wanted) {
         }
         if (nearest && Core(wanted).Contains(nearestRate))
             break;
-        hardness = engine::Clamp01(hardness + (Miss(rate, Core(wanted)) > 0 ? 0.07f : -0.07f));
+        hardness = engine::Clamp01(hardness + (Miss(rate, Core(wanted)) > 0 ? 0.05f : -0.05f));
     }
     if (!nearest || !wanted.Contains(nearestRate)) {
         throw LevelError(fmt::format("no colours give a win rate of {} to {} %; {}", wanted.lowest, wanted.highest,

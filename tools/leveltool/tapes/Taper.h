@@ -13,7 +13,17 @@ namespace peelbox::leveltool {
 LevelSource TapeModel(LevelSource source);
 /// The source with the same tapes in new colours, dealt three at a time along an order in which they come free.
 LevelSource ColourTapes(LevelSource source);
-/// The same for a level that is built, and for its source. A tape may stray `mix` places from the rest of its tray.
-void DealColours(Level& level, float mix, engine::Random& random);
+
+struct Dealing {
+    /// How many places in that order a tape may stray from the other two of its tray.
+    float mix = 0;
+    /// Where fewer tapes than this are free for each colour, fewer colours are dealt, which makes a level easier.
+    float freeTapesPerColour = 0;
+    /// The order takes all tapes that are free before any that they uncover, so each layer fills trays of its own.
+    bool isLayered = false;
+};
+
+/// New colours for a level that is built, and for its source.
+void DealColours(Level& level, const Dealing& dealing, engine::Random& random);
 
 } // namespace peelbox::leveltool
