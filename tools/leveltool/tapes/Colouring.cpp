@@ -11,6 +11,8 @@ namespace {
 /// Red, blue, yellow, green, purple, orange, pink, brown: the easiest to tell apart come first.
 constexpr std::array ColoursByContrast{1, 4, 3, 7, 8, 2, 6, 5};
 constexpr int Deals = 60;
+/// Tapes whose depths differ by no more than this count as one layer.
+constexpr int DepthSlack = 2;
 
 /// One tape of an order in which they can be peeled.
 struct Step {
@@ -24,12 +26,13 @@ std::vector<Step> PeelingOrder(const Level& level, const Dealing& dealing, engin
     Progress progress(level);
     std::vector<Step> order;
     for (std::vector<size_t> free = progress.FreeTapes(); !free.empty(); free = progress.FreeTapes()) {
-        random.Shuffle(free);
-        for (const size_t tape : std::span(free).first(dealing.isLayered ? free.size() : 1)) {
-            const float place = static_cast<float>(order.size()) + random.Range(0.0f, dealing.mix);
-            order.push_back({place, tape, static_cast<int>(free.size())});
-            progress.Peel(tape);
+        if (!dealing.depths.empty()) {
+            const int shallowest = dealing.depths[std::ranges::min(free, {}, [&](size_t tape) { return dealing.depths[tape]; })];
+            std::erase_if(free, [&](size_t tape) { return dealing.depths[tape] > shallowest + DepthSlack; });
         }
+        const float place = static_cast<float>(order.size()) + random.Range(0.0f, dealing.mix);
+        order.push_back({place, random.Pick(free), static_cast<int>(free.size())});
+        progress.Peel(order.back().tape);
     }
     std::ranges::stable_sort(order, {}, &Step::place);
     return order;

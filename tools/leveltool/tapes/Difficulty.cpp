@@ -1,5 +1,6 @@
 #include "leveltool/tapes/Difficulty.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "leveltool/tapes/Taper.h"
 #include "solver/Players.h"
@@ -42,12 +43,19 @@ solver::Puzzle ToPuzzle(const Level& level, PlayedAs playedAs) {
     return puzzle;
 }
 
+std::vector<int> Depths(const BlockingGraph& graph) {
+    std::vector<int> depths(graph.tapes.size());
+    for (int tape = 0; tape < engine::Count(depths); ++tape)
+        depths[tape] = engine::Count(FindBlockers(graph, tape));
+    return depths;
+}
+
 // A guess's hardness runs from 0 to 1. Its lower half mostly lets more colours into the narrow places, and its upper
 // half mostly adds stuck points.
 
-Dealing DealingFor(const LevelSource& source, float hardness, engine::Random& random) {
-    return {.mix = source.taping.mix.value_or(14 * hardness), .freeTapesPerColour = engine::Lerp(7.0f, 0.0f, hardness / 0.6f) * random.Range(0.6f, 1.6f),
-            .isLayered = random.Range(0.0f, 0.4f) > hardness};
+Dealing DealingFor(const LevelSource& source, const std::vector<int>& depths, float hardness, engine::Random& random) {
+    return {.mix = source.taping.mix.value_or(14 * hardness), .freeTapesPerColour = engine::Lerp(7.0f, 0.0f, hardness / 0.6f) * random.Value(),
+            .depths = random.Range(0.0f, 0.5f) > hardness ? depths : std::vector<int>()};
 }
 
 /// A level opens freely, tightens in its middle and ends freely; one that is marked hard always has such a stretch.
@@ -90,6 +98,7 @@ RateRange UsualWinRate(const LevelSource& source) {
 LevelSource Tune(LevelSource source, RateRange wanted) {
     constexpr int QuickSlack = 8;
     Level level = BuildLevel(source);
+    const std::vector<int> depths = Depths(ToPuzzle(level, PlayedAs::Itself).graph);
     engine::Random random(source.taping.seed);
     std::optional<LevelSource> nearest;
     int nearestRate = 0;
@@ -97,7 +106,7 @@ LevelSource Tune(LevelSource source, RateRange wanted) {
     // The rate only leans on the hardness, and each deal scatters it, so the guesses feel their way along.
     for (int guess = 0; guess < Guesses; ++guess) {
         level.source.stuckPoints = StuckPointsFor(source, hardness, random);
-        DealColours(level, DealingFor(source, hardness, random), random);
+        DealColours(level, DealingFor(source, depths, hardness, random), random);
         int rate = CasualWinRate(ToPuzzle(level, PlayedAs::Itself), QuickPlays);
         if (std::abs(Miss(rate, Core(wanted))) <= QuickSlack || !nearest) {
             rate = WinRate(level, PlayedAs::Itself);

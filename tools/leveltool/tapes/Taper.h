@@ -19,8 +19,9 @@ struct Dealing {
     float mix = 0;
     /// Where fewer tapes than this are free for each colour, fewer colours are dealt, which makes a level easier.
     float freeTapesPerColour = 0;
-    /// The order takes all tapes that are free before any that they uncover, so each layer fills trays of its own.
-    bool isLayered = false;
+    /// For each tape, how many the game counts as in its way. With these the order goes from shallow to deep, as the
+    /// trays do, which makes a level easier; without them it is any order.
+    std::vector<int> depths;
 };
 
 /// New colours for a level that is built, and for its source.
