@@ -15,7 +15,7 @@ namespace {
 constexpr int Plays = 300;
 /// Enough to tell which way a guess is off.
 constexpr int QuickPlays = 30;
-constexpr int Guesses = 200;
+constexpr int Guesses = 400;
 constexpr int LastGentleLevel = 3;
 
 std::vector<int> Numbers(const std::vector<size_t>& indices) {
@@ -123,7 +123,7 @@ LevelSource Tune(LevelSource source, RateRange wanted) {
     if (!nearest || !wanted.Contains(nearestRate)) {
         throw LevelError(fmt::format("no colours give a win rate of {} to {} %; {}", wanted.lowest, wanted.highest,
                                      hardness > 0.5f ? "add colours, or hide and cross more tapes"
-                                                     : "use fewer colours, or hide and cross fewer tapes"));
+                                                     : "use fewer colours or another seed, or stack fewer parts"));
     }
     return *nearest;
 }
