@@ -47,8 +47,8 @@ std::string Summary(const Level& level) {
         triangles += part.Skin().size();
     return fmt::format("{} parts, {} tapes of {} colours ({} free, {} crossed, {} covered, {} hidden; {} join parts, "
                        "{} turn a corner), {} triangles",
-                       level.model.parts.size(), level.tapes.size(), CountColours(level), Progress(level).FreeTapes().size(),
-                       count([](const Tape& tape) { return !tape.above.empty(); }),
+                       level.model.parts.size(), level.tapes.size(), CountColours(level),
+                       Progress(level).FreeTapes().size(), count([](const Tape& tape) { return !tape.above.empty(); }),
                        count([](const Tape& tape) { return !tape.blockers.empty(); }),
                        count([](const Tape& tape) { return tape.cover.IsHidden(); }),
                        count([](const Tape& tape) { return tape.holds.size() > 1; }),

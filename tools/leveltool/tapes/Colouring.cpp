@@ -27,7 +27,8 @@ std::vector<Step> PeelingOrder(const Level& level, const Dealing& dealing, engin
     std::vector<Step> order;
     for (std::vector<size_t> free = progress.FreeTapes(); !free.empty(); free = progress.FreeTapes()) {
         if (!dealing.depths.empty()) {
-            const int shallowest = dealing.depths[std::ranges::min(free, {}, [&](size_t tape) { return dealing.depths[tape]; })];
+            const int shallowest =
+                dealing.depths[std::ranges::min(free, {}, [&](size_t tape) { return dealing.depths[tape]; })];
             std::erase_if(free, [&](size_t tape) { return dealing.depths[tape] > shallowest + DepthSlack; });
         }
         const float place = static_cast<float>(order.size()) + random.Range(0.0f, dealing.mix);
@@ -78,7 +79,9 @@ void DealColours(Level& level, const Dealing& dealing, engine::Random& random) {
     const int count = static_cast<int>(source.tapes.size());
     if (count % 3 != 0 || count < 3 * source.taping.colours)
         throw LevelError(fmt::format("{} tapes do not make whole trays of {} colours", count, source.taping.colours));
-    const auto sourceOf = [&](const Tape& tape) { return std::ranges::find(source.tapes, tape.name, &TapeSource::name); };
+    const auto sourceOf = [&](const Tape& tape) {
+        return std::ranges::find(source.tapes, tape.name, &TapeSource::name);
+    };
     int least = std::numeric_limits<int>::max();
     for (int deal = 0; deal < Deals && least > 0; ++deal) {
         Deal(level, dealing, random);

@@ -54,7 +54,8 @@ std::vector<int> Depths(const BlockingGraph& graph) {
 // half mostly adds stuck points.
 
 Dealing DealingFor(const LevelSource& source, const std::vector<int>& depths, float hardness, engine::Random& random) {
-    return {.mix = source.taping.mix.value_or(14 * hardness), .freeTapesPerColour = engine::Lerp(7.0f, 0.0f, hardness / 0.6f) * random.Value(),
+    return {.mix = source.taping.mix.value_or(14 * hardness),
+            .freeTapesPerColour = engine::Lerp(7.0f, 0.0f, hardness / 0.6f) * random.Value(),
             .depths = random.Range(0.0f, 0.5f) > hardness ? depths : std::vector<int>()};
 }
 
