@@ -125,6 +125,7 @@ void ColorTraySystem::InitializeSystem(TapeManager& tapeManager) {
     AbandonLevel();
     _completedTrayCount = 0;
     _currentVisibleQueueCount = _initialVisibleQueueSlots;
+    _lastSpawnedTrayColor.reset();
     _isCalledWinComplete = false;
     _isShowedAnimGift = false;
 

@@ -66,6 +66,10 @@ public:
     std::vector<TapeColorName> GetColorsInTray() const;
     /// One for each queued tape, in slot order.
     std::vector<TapeColorName> GetColorInQueue() const;
+    /// The trays of each colour that are still to come.
+    const PerColor& CalculateAvailableTraysPerColor() const { return _colorCounts; }
+    /// Every colour that is still to be routed or on the model, in ascending order.
+    std::vector<TapeColorName> GetFallbackTrayColors() const;
 
     // A tape's road.
 
@@ -85,6 +89,8 @@ public:
     /// Moves queued tapes on to the trays that take them.
     void ProcessWaitingQueue();
     void LoopCheckQueue() { ProcessWaitingQueue(); }
+    void CheckLastTray() { ProcessWaitingQueue(); }
+    void DelayAndCheckLastTray() { ProcessWaitingQueue(); }
     /// Starts the wait for the queue report anew.
     void NotifyQueueChanged();
     /// Drops the report that is waiting.
@@ -106,6 +112,8 @@ public:
     /// The colour that an unlocked tray would get now. Without one an unlock fails, and must not be sold.
     std::optional<TapeColorName> FindColorWithMinSP();
     TrayVisual* GetFirstLockedTray() const;
+    /// Of the last place that was opened with a new tray in this level.
+    std::optional<TapeColorName> LastSpawnedTrayColor() const { return _lastSpawnedTrayColor; }
     /// False when the place stays locked. With `isUnlockByAds`, true means that the video was asked for.
     bool TryUnlockTrayByTouch(TrayVisual* trayVisual, bool isUnlockByAds = false);
     /// Opens the first locked place, for a revive or a store item.
@@ -169,7 +177,8 @@ private:
     void ReportQueue();
 
     // ColorTraySystemRow.cpp: completion and refill.
-    void CountCompletedTray();
+    /// Counts a tray here too. It may win the level before it returns.
+    void CallGameManagerCompleteTray();
     void OnTrayFull(const Tray& completedTray);
     void RemoveCompletedTray(int index);
     void AddNextTray(int index);
@@ -197,6 +206,8 @@ private:
     void UnlockTrayNormal(int index, TapeColorName color);
     void SortTemporaryTrays();
     Tray FindBestTemporaryTrayByColor(TapeColorName color) const;
+    Tray FindTemporaryTrayWithEmptySlots(TapeColorName color) const;
+    void CompleteTemporaryTrayFromBroom(const Tray& tempTray);
     /// Those of the colour that share the highest count, in list order. None is ever full.
     std::vector<Tray> FullestTemporaryTrays(TapeColorName color) const;
 
@@ -260,6 +271,7 @@ private:
     std::shared_ptr<ReservationBook> _reservations = std::make_shared<ReservationBook>();
     /// Each keeps a slot promised, in case it has to go back.
     std::vector<engine::Handle<TapeVisual>> _sweptTapes;
+    std::optional<TapeColorName> _lastSpawnedTrayColor;
     int _completedTrayCount = 0;
     int _currentVisibleQueueCount = 0;
     /// The views ever made, less the triples that the broom completed without one.

@@ -1,9 +1,11 @@
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
 #include "game/trays/ColorTraySystem.h"
+#include "game/tape/model/TapeView.h"
 #include "game/trays/LevelState.h"
 #include "game/trays/TrayLog.h"
 
@@ -102,6 +104,20 @@ std::optional<TapeColorName> ColorTraySystem::FindColorWithMinSP() {
     const auto temporary = TemporaryTrayColors();
     eligible.insert(eligible.end(), temporary.begin(), temporary.end());
     return ChooseUnlockedTrayColor(GetColorSPDataList(), eligible, _minSPToUnlockTray);
+}
+
+std::vector<TapeColorName> ColorTraySystem::GetFallbackTrayColors() const {
+    std::vector<TapeColorName> present = _colorSP;
+    if (const TapeManager* tapeManager = ResolveTapeManager()) {
+        for (const TapeView* tape : tapeManager->Tapes()) {
+            if (tape)
+                present.push_back(tape->ColorId());
+        }
+    }
+    std::vector<TapeColorName> colors(EveryTapeColor.begin(), EveryTapeColor.end());
+    std::erase_if(colors, [&](TapeColorName color) { return !engine::Contains(present, color); });
+    LogInfo("[ColorTraySystem.GetFallbackTrayColors] colors={}", JoinColors(colors));
+    return colors;
 }
 
 std::string ColorTraySystem::DescribeCosts() {

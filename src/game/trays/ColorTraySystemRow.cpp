@@ -15,7 +15,7 @@ namespace peelbox {
 
 using engine::LogInfo;
 
-void ColorTraySystem::CountCompletedTray() {
+void ColorTraySystem::CallGameManagerCompleteTray() {
     ++_completedTrayCount;
     if (GameManager* game = ResolveGameManager())
         game->CompleteTray();
@@ -25,12 +25,12 @@ void ColorTraySystem::WinImmediately() {
     if (_isCalledWinComplete || _isShowedAnimGift)
         return;
     _isCalledWinComplete = true;
-    CountCompletedTray();
+    CallGameManagerCompleteTray();
 }
 
 void ColorTraySystem::OnTrayFull(const Tray& completedTray) {
     // This may win the level, so look at the row only afterwards.
-    CountCompletedTray();
+    CallGameManagerCompleteTray();
     const int index = engine::IndexOf(_activeTrays, completedTray);
     TrayVisual* visual = completedTray->Visual();
     if (!visual)
@@ -128,7 +128,7 @@ void ColorTraySystem::SetNewPosXForTrays() {
     std::vector<Tray> open = _activeTrays;
     std::erase_if(open, [](const Tray& tray) { return !tray->Visual() || tray->IsLocked(); });
 
-    const auto xs = RecenteredTrayXs(engine::Count(open), UserLevelInfo::Instance().Level());
+    const auto xs = GetNewTrayTargetXs(engine::Count(open), UserLevelInfo::Instance().Level());
     for (std::size_t i = 0; i < xs.size(); ++i) {
         open[i]->SetPosX(xs[i]);
         open[i]->Visual()->MoveLocalX(xs[i], _moveAnimDuration);

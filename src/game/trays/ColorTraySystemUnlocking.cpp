@@ -91,6 +91,7 @@ void ColorTraySystem::ReplaceLockedTrayWithTemporary(const Tray& tempTray, int i
 void ColorTraySystem::UnlockTrayNormal(int index, TapeColorName color) {
     _activeTrays[index] = std::make_shared<ColorTray>(color);
     SpawnTrayVisual(_activeTrays[index], index, false);
+    _lastSpawnedTrayColor = color;
 }
 
 void ColorTraySystem::SortTemporaryTrays() {
@@ -116,6 +117,18 @@ ColorTraySystem::Tray ColorTraySystem::FindBestTemporaryTrayByColor(TapeColorNam
     if (fullest.empty())
         return nullptr;
     return fullest.size() == 1 ? fullest.front() : engine::Dice().Pick(fullest);
+}
+
+ColorTraySystem::Tray ColorTraySystem::FindTemporaryTrayWithEmptySlots(TapeColorName color) const {
+    const auto fullest = FullestTemporaryTrays(color);
+    return fullest.empty() ? nullptr : fullest.front();
+}
+
+void ColorTraySystem::CompleteTemporaryTrayFromBroom(const Tray& tempTray) {
+    engine::RemoveFirst(_temporaryTrays, tempTray);
+    CallGameManagerCompleteTray();
+    // It was never on screen, so it goes without a lid.
+    BackToTrayPool(*tempTray);
 }
 
 bool ColorTraySystem::UnlockQueueSlot(int index) {

@@ -22,6 +22,16 @@ void QueueSlot::OnCreate() {
     if (glm::dot(scale, scale) > 0.0001f)
         _baseScale = scale;
     BindClick(_myBtn, this, &QueueSlot::PlayClickAnim);
+    WarnOfMissingParts();
+}
+
+void QueueSlot::WarnOfMissingParts() const {
+    const std::pair<const engine::Node*, const char*> parts[] = {
+        {_unlockedModel, "unlockedModel"}, {_lockedModel, "lockedModel"}, {_hammerAnim, "hammerAnim"}};
+    for (const auto& [part, field] : parts) {
+        if (!part)
+            engine::LogWarning("[QueueSlot] {}: {} is not assigned!", Name(), field);
+    }
 }
 
 void QueueSlot::OnEnable() {

@@ -61,6 +61,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    void WarnOfMissingParts() const;
     void EnableButton();
 
     engine::Handle<engine::Node> _unlockedModel;

@@ -138,7 +138,7 @@ TEST(TrayLayout, OnlyAShortRowClosesRanks) {
         std::vector<float> xs;
     } cases[] = {{1, 1, {0}}, {2, 1, {}}, {0, 2, {}}, {2, 2, {-0.62f, 0.62f}}, {3, 2, {-1.24f, 0, 1.24f}}, {4, 2, {}}};
     for (const auto& test : cases)
-        EXPECT_THAT(RecenteredTrayXs(test.trays, test.level), Pointwise(FloatEq(), test.xs)) << test.trays;
+        EXPECT_THAT(GetNewTrayTargetXs(test.trays, test.level), Pointwise(FloatEq(), test.xs)) << test.trays;
 }
 
 } // namespace

@@ -111,15 +111,11 @@ void ColorTraySystem::ProcessBroomTapesForColorNew(TapeColorName color, Tapes ta
 }
 
 Tapes ColorTraySystem::FillTemporaryTrays(TapeColorName color, Tapes tapes) {
-    for (auto trays = FullestTemporaryTrays(color); !trays.empty(); trays = FullestTemporaryTrays(color)) {
-        const Tray& tray = trays.front();
+    while (const Tray tray = FindTemporaryTrayWithEmptySlots(color)) {
         tapes = SnapIntoTray(*tray, tapes);
         if (!tray->IsFull())
             break;
-        // It was never on screen, so it goes without a lid.
-        engine::RemoveFirst(_temporaryTrays, tray);
-        CountCompletedTray();
-        BackToTrayPool(*tray);
+        CompleteTemporaryTrayFromBroom(tray);
     }
     return tapes;
 }
@@ -131,7 +127,7 @@ void ColorTraySystem::CompleteTripleFromBroom(TapeColorName color, Tapes triple)
         LocalDestroyGO(tape->GetNode());
         engine::RemoveFirst(_colorSP, color);
     }
-    CountCompletedTray();
+    CallGameManagerCompleteTray();
 }
 
 void ColorTraySystem::ReturnTapeToQueue(TapeVisual& tape) {

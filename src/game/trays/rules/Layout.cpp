@@ -14,7 +14,7 @@ std::array<float, 4> TrayRowXs(int level) {
     return {-0.62f, 0.62f, -5, -5};
 }
 
-std::vector<float> RecenteredTrayXs(int trayCount, int level) {
+std::vector<float> GetNewTrayTargetXs(int trayCount, int level) {
     const int fullRow = level > 1 ? 4 : 2;
     return CalculateQueuePositions(trayCount < fullRow ? trayCount : 0, TraySpacing);
 }

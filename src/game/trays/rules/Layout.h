@@ -10,7 +10,7 @@ namespace peelbox {
 std::array<float, 4> TrayRowXs(int level);
 
 /// Where `trayCount` trays close ranks to; empty when they stay where they are.
-std::vector<float> RecenteredTrayXs(int trayCount, int level);
+std::vector<float> GetNewTrayTargetXs(int trayCount, int level);
 
 /// A centred row of `count` slots.
 std::vector<float> CalculateQueuePositions(int count, float spacing);
