@@ -68,7 +68,7 @@ TEST_F(BoosterEffectsTest, TheBroomClearsTriplesAndParksTheRestOffScreen) {
     for (const auto& tray : Trays().ActiveTrays())
         EXPECT_NEAR(tray->Visual()->GetNode().LocalPosition().x, tray->PosX(), 1e-4f);
     Tap("BOOOPP");
-    WaitFor("the win", [] { return IsGameState(GameStateEnum::Win); });
+    WaitForState(GameStateEnum::Win);
     EXPECT_EQ(CountTapes(), 18);
 }
 
@@ -157,7 +157,7 @@ TEST_F(BoosterEffectsTest, AReplayEndsTheBoosterAtWork) {
 
         Level().ReplayLevel({.isLoseEnergy = false});
         EXPECT_FALSE(Trays().IsPlayingBoosterAnim());
-        WaitFor("play to begin", [] { return IsGameState(GameStateEnum::Playing); });
+        WaitForState(GameStateEnum::Playing);
         RunSeconds(2);
         EXPECT_EQ(Row(), "R0 O0 # #");
         EXPECT_EQ(Queue(), ".....#");

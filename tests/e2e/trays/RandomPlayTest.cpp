@@ -37,7 +37,7 @@ protected:
         if (tapes.empty())
             RunFrames();
         else
-            TapTape(*_dice.Pick(tapes));
+            TapMiddleOf(*_dice.Pick(tapes));
     }
 
     void UseSomeBooster() {
@@ -95,7 +95,7 @@ private:
 
 TEST_P(RandomPlayTest, NoTapeIsLostAndTheLevelIsWon) {
     game.Options().seed = GetParam().seed;
-    Play(GetParam().level);
+    StartLevel(GetParam().level);
     const engine::Object watcher;
     engine::World::Current().At(engine::FramePhase::SceneLoad).Connect(&watcher, [this] { CheckFrame(); });
 

@@ -2,7 +2,6 @@
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/render/Camera.h"
-#include "game/framework/Core.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/model/TapeView.h"
 #include "game/tape/roll/RollPath.h"
@@ -59,25 +58,14 @@ std::string Describe(const std::vector<ColorTraySystem::Tray>& trays) {
 
 } // namespace
 
-void TrayAreaTest::Play(int level) {
-    game.Store().SetInt("save_progress_level", level);
-    game.Store().SetInt("save_user_tutorial_done", 1);
-    game.Store().SetInt("tut_game_play", 1);
-    if (level > 1) {
-        WaitForScene("Home");
-        Core::Load("Game");
-    }
-    WaitFor("play to begin", [] { return IsGameState(GameStateEnum::Playing); });
-}
-
 void TrayAreaTest::Play(std::string_view tapes, const Board& board) {
     game.Start();
     engine::Resources().AddFile(fmt::format("level_gd/Level_{}.json", board.level),
                                 DescribeBoard(tapes, board.peelSeconds));
-    Play(board.level);
+    StartLevel(board.level);
 }
 
-void TrayAreaTest::TapTape(const TapeView& tape) {
+void TrayAreaTest::TapMiddleOf(const TapeView& tape) {
     const std::vector<engine::Vec3> path = WorldPolyline(tape);
     const engine::Vec3 middle = (path.at(path.size() / 2 - 1) + path.at(path.size() / 2)) / 2.0f;
     game.Tap(ScreenToPicture(devices.display, engine::Camera::Main()->WorldToScreenPoint(middle)));
@@ -91,16 +79,8 @@ void TrayAreaTest::Tap(std::string_view colors) {
         });
         if (tape == model.Tapes().end())
             throw std::runtime_error(fmt::format("no tape {} is left to tap", letter));
-        TapTape(**tape);
+        TapMiddleOf(**tape);
     }
-}
-
-void TrayAreaTest::Settle() {
-    int quietFrames = 0;
-    WaitFor("the trays to settle", [&] {
-        quietFrames = Trays().IsBusy() || Trays().IsPlayingBoosterAnim() ? 0 : quietFrames + 1;
-        return quietFrames >= 10;
-    });
 }
 
 std::string TrayAreaTest::Row() {

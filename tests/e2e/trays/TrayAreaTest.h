@@ -23,17 +23,14 @@ protected:
         float peelSeconds = 0.3f;
     };
 
-    /// Starts the game on a shipped level.
-    void Play(int level);
-    /// Starts it on a flat board of free tapes instead. They all cost nothing, so trays come in the order of the colours.
+    /// Starts the game on a flat board of free tapes. They all cost nothing, so trays come in the order of the colours.
     void Play(std::string_view tapes, const Board& board);
     void Play(std::string_view tapes) { Play(tapes, {}); }
 
-    void TapTape(const TapeView& tape);
+    /// Whether or not it can be seen.
+    void TapMiddleOf(const TapeView& tape);
     /// Taps one resting tape of each of these colours, three frames apart.
     void Tap(std::string_view colors);
-    /// Until nothing moves and the queue has been reported.
-    void Settle();
 
     /// As in "R2 O0 # _": colour and count, a locked place, a gap.
     static std::string Row();

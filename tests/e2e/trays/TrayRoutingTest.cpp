@@ -52,7 +52,7 @@ TEST_F(TrayRoutingTest, TapesFillTraysAndTheQueueUntilTheLevelIsWon) {
     EXPECT_EQ(Row(), "_ O0 # #");
     EXPECT_FLOAT_EQ(State().trays.front().x, -0.62f);
     Tap("OOO");
-    WaitFor("the win", [] { return IsGameState(GameStateEnum::Win); });
+    WaitForState(GameStateEnum::Win);
     EXPECT_EQ(Counters().EntitiesReached(), 3);
 }
 
@@ -81,7 +81,7 @@ TEST_F(TrayRoutingTest, ATapThatWasBoundForTheQueueMayEndInATray) {
 TEST_F(TrayRoutingTest, TheLastTapeInTheLastSlotWinsWithoutALoss) {
     Play("RRROOOYYBBG");
     Tap("RRROOOYYBBG");
-    WaitFor("the win", [] { return IsGameState(GameStateEnum::Win); });
+    WaitForState(GameStateEnum::Win);
     RunSeconds(1);
     EXPECT_EQ(Queue(), "YYBBG#");
     EXPECT_EQ(CountLogLines("You Lose!"), 0);
@@ -95,7 +95,7 @@ TEST_F(TrayRoutingTest, AReplayDuringATraysDropLeavesEveryViewUsable) {
     ASSERT_TRUE(dropping->IsPlayingAppearAnim());
 
     Level().ReplayLevel();
-    WaitFor("play to begin", [] { return IsGameState(GameStateEnum::Playing); });
+    WaitForState(GameStateEnum::Playing);
     EXPECT_FALSE(dropping->IsPlayingAppearAnim());
     Tap("RO");
     Settle();
