@@ -1,7 +1,6 @@
 #include "playtest/driver/Snapshot.h"
 
 #include "engine/assets/SceneLoader.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -18,7 +17,6 @@
 #include "game/trays/ColorTraySystem.h"
 #include "game/trays/LevelState.h"
 #include "game/trays/QueueSlot.h"
-#include "game/trays/TrayVisual.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/TapPoints.h"
 
@@ -52,13 +50,10 @@ std::string ColorName(std::optional<TapeColorName> color) {
     return std::string(color ? EnumName(*color) : "");
 }
 
-void AddTrays(const ColorTraySystem& trays, const Camera& camera, Snapshot& snapshot) {
+void AddTrays(const ColorTraySystem& trays, Snapshot& snapshot) {
     for (const ColorTraySystem::Tray& tray : trays.ActiveTrays()) {
-        if (const TrayVisual* view = tray->Visual()) {
-            const Vec2 screen = camera.WorldToScreenPoint(view->GetNode().Position());
-            snapshot.trays.push_back({ColorName(tray->Color()), tray->CurrentTapeCount(), tray->IsLocked(),
-                                      ScreenToPicture(GetDevices().display, screen).x});
-        }
+        if (tray->Visual())
+            snapshot.trays.push_back({ColorName(tray->Color()), tray->CurrentTapeCount(), tray->IsLocked(), tray->PosX()});
     }
     for (const QueueSlot* slot : trays.QueueSlots()) {
         if (slot && !slot->IsHidden()) {
@@ -88,8 +83,8 @@ void AddLevel(Snapshot& snapshot) {
         snapshot.completedTapes = counters->CompletedTapes();
         snapshot.totalTapes = counters->TotalTapes();
     }
-    if (game->GetColorTraySystem() && game->OverUICamera())
-        AddTrays(*game->GetColorTraySystem(), *game->OverUICamera(), snapshot);
+    if (const ColorTraySystem* trays = game->GetColorTraySystem())
+        AddTrays(*trays, snapshot);
     if (const TapeManager* model = game->GetTapeManager())
         AddTapes(*model, snapshot);
 }

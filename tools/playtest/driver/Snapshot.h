@@ -14,6 +14,7 @@ struct TraySnapshot {
     std::string color;
     int count = 0;
     bool locked = false;
+    /// Its place in the row, in world units from the middle of the screen.
     float x = 0;
 };
 
