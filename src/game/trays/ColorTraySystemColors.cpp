@@ -4,8 +4,8 @@
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
-#include "game/trays/ColorTraySystem.h"
 #include "game/tape/model/TapeView.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/LevelState.h"
 #include "game/trays/TrayLog.h"
 

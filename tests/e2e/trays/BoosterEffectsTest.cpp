@@ -149,7 +149,8 @@ TEST_F(BoosterEffectsTest, AReplayEndsTheBoosterAtWork) {
         Tap("Y");
         Settle();
         auto& voiceStarted = engine::Service<engine::Mixer>().VoiceStarted();
-        const auto listener = voiceStarted.Connect(nullptr, [&](const engine::Voice& voice) { voices.emplace_back(&voice); });
+        const auto listener =
+            voiceStarted.Connect(nullptr, [&](const engine::Voice& voice) { voices.emplace_back(&voice); });
         use();
         voiceStarted.Disconnect(listener);
         RunSeconds(0.3f);

@@ -9,10 +9,15 @@ namespace {
 
 struct Round {
     int level;
-    std::uint64_t seed;
+    int seed;
 };
 
-/// A frantic player on the shipped levels, who taps and turns at random, uses every booster, and always revives.
+void PrintTo(const Round& round, std::ostream* out) {
+    *out << "Level" << round.level << "Seed" << round.seed;
+}
+
+/// A frantic player on the shipped levels, who taps and turns at random, uses every booster, replays once, and always
+/// revives.
 class RandomPlayTest : public TrayAreaTest, public testing::WithParamInterface<Round> {
 protected:
     void Act() {
@@ -89,7 +94,7 @@ private:
         return count;
     }
 
-    engine::Random _dice{GetParam().seed};
+    engine::Random _dice{static_cast<std::uint64_t>(GetParam().seed)};
     int _framesWithoutSlot = 0;
 };
 
@@ -99,11 +104,14 @@ TEST_P(RandomPlayTest, NoTapeIsLostAndTheLevelIsWon) {
     const engine::Object watcher;
     engine::World::Current().At(engine::FramePhase::SceneLoad).Connect(&watcher, [this] { CheckFrame(); });
 
+    constexpr int ReplayAt = 60;
     constexpr int MaxActions = 20000;
     for (int action = 0; !IsGameState(GameStateEnum::Win) && !HasFailure(); ++action) {
         ASSERT_LT(action, MaxActions) << "stalled at " << Row() << " / " << Queue();
         if (IsGameState(GameStateEnum::Lose))
             Revive();
+        else if (action == ReplayAt)
+            Level().ReplayLevel();
         else
             Act();
     }
@@ -119,7 +127,7 @@ TEST_P(RandomPlayTest, NoTapeIsLostAndTheLevelIsWon) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomPlayTest,
                          testing::Values(Round{2, 1}, Round{4, 2}, Round{6, 3}, Round{8, 4}, Round{9, 5}, Round{10, 6}),
-                         [](const auto& round) { return std::to_string(round.param.level) + "_" + std::to_string(round.param.seed); });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace peelbox

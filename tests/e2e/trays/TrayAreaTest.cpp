@@ -29,14 +29,15 @@ std::string DescribeBoard(std::string_view tapes, float peelSeconds) {
     constexpr int Columns = 6;
     std::string children;
     for (int i = 0; i < engine::Count(tapes); ++i) {
-        AppendItem(children, ",", fmt::format(R"({{
+        AppendItem(children, ",",
+                   fmt::format(R"({{
             "name": "Tape_{:02}", "layer": "Tape", "position": [{}, {}, 0],
             "MeshRenderer": {{"mesh": {{"shape": "quad", "size": [0.6, 0.6]}}, "materials": ["materials/Tape"]}},
             "TapeView": {{"colorId": "{}", "tapeWidth": 0.6, "path": {{"peelWaypoints": [
                 {{"position": [0, -0.3, 0], "rotation": [-90, 0, 0]}},
                 {{"position": [0, 0.3, 0], "rotation": [-90, 0, 0]}}]}}}}}})",
-                                              i, i % Columns * 0.8 - 2, 1.6 - std::floor(1.0 * i / Columns) * 0.8,
-                                              engine::EnumName(ColorOf(tapes[i]))));
+                               i, i % Columns * 0.8 - 2, 1.6 - std::floor(1.0 * i / Columns) * 0.8,
+                               engine::EnumName(ColorOf(tapes[i]))));
     }
     return fmt::format(R"({{"name": "Board", "children": [{}],
         "TapeManager": {{"spSampleCountPerColor": 3, "enableRuntimeClickPeel": true, "clickRayDistance": 200,

@@ -53,7 +53,8 @@ std::string ColorName(std::optional<TapeColorName> color) {
 void AddTrays(const ColorTraySystem& trays, Snapshot& snapshot) {
     for (const ColorTraySystem::Tray& tray : trays.ActiveTrays()) {
         if (tray->Visual())
-            snapshot.trays.push_back({ColorName(tray->Color()), tray->CurrentTapeCount(), tray->IsLocked(), tray->PosX()});
+            snapshot.trays.push_back(
+                {ColorName(tray->Color()), tray->CurrentTapeCount(), tray->IsLocked(), tray->PosX()});
     }
     for (const QueueSlot* slot : trays.QueueSlots()) {
         if (slot && !slot->IsHidden()) {

@@ -19,8 +19,10 @@ Json PointOrNull(const std::optional<Vec2>& point) {
 }
 
 Json ToJson(const TraySnapshot& tray) {
-    return {
-        {"color", NameOrNull(tray.color)}, {"count", tray.count}, {"locked", tray.locked}, {"x", RoundToInt(tray.x * 100) / 100.0}};
+    return {{"color", NameOrNull(tray.color)},
+            {"count", tray.count},
+            {"locked", tray.locked},
+            {"x", RoundToInt(tray.x * 100) / 100.0}};
 }
 
 Json ToJson(const SlotSnapshot& slot) {
