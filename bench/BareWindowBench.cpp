@@ -59,7 +59,7 @@ void BareWindowFirstFrame(benchmark::State& state) {
 
 void BareWindowFrame(benchmark::State& state) {
     BareWindow window;
-    bool drawn = true;
+    bool drawn = window.DrawFrame();
     MeasureSteps(state, [&] { drawn &= window.DrawFrame(); });
     if (!drawn)
         state.SkipWithError("a frame was not drawn");

@@ -25,11 +25,11 @@ std::vector<std::string> FindContentFolders() {
 }
 
 void Launch(World& world, const LaunchOptions& options) {
-    BootProfiler::BeforeSplashScreen();
     world.Install(std::make_unique<ResourceStore>(options.contentFolders));
     world.Service<DeveloperMode>().enabled = options.developerTools;
     if (!Scenes().Load(options.scene))
         throw std::runtime_error("the game's assets have no scene \"" + options.scene + "\"");
+    BootProfiler::BeforeSplashScreen();
 }
 
 } // namespace peelbox

@@ -4,6 +4,7 @@
 #include "game/framework/Core.h"
 #include "game/level/GameManager.h"
 #include "game/level/touch/ModelPartController.h"
+#include "game/trays/ColorTraySystem.h"
 #include "game/trays/LevelState.h"
 
 namespace peelbox {
@@ -15,6 +16,7 @@ using testing::IsEmpty;
 
 /// It introduces no booster, and has enough colours to be lost.
 constexpr int PlainLevel = 8;
+constexpr int GiftLevel = 10;
 
 class LevelFlowTest : public GameTest {
 protected:
@@ -43,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(LevelFlowTest, AWinIsSavedAtOnceRevealsTheGiftAndLeadsToTheNextLevel) {
+TEST_F(LevelFlowTest, AWinIsSavedAtOnceAndLeadsToTheNextLevel) {
     StartLevel(2);
     PlayToTheEnd(/*wisely=*/true);
     ASSERT_EQ(State().gameState, "Win");
@@ -52,7 +54,6 @@ TEST_F(LevelFlowTest, AWinIsSavedAtOnceRevealsTheGiftAndLeadsToTheNextLevel) {
     EXPECT_TRUE(Manager().IsLockedTouch());
 
     WaitForScreen("Win");
-    EXPECT_THAT(game.TakeSounds(), testing::Contains("sfx_gift_level"));
     EXPECT_FALSE(CanPress("btnResetCamera"));
     Manager().CompleteTray();
     EXPECT_EQ(State().level, 3);
@@ -62,6 +63,19 @@ TEST_F(LevelFlowTest, AWinIsSavedAtOnceRevealsTheGiftAndLeadsToTheNextLevel) {
     EXPECT_EQ(Counters().Level(), 3);
     EXPECT_FALSE(Manager().IsLockedTouch());
     EXPECT_FALSE(IsOpen("Win"));
+}
+
+TEST_F(LevelFlowTest, AGiftOpensWithTheHudAndTheTraysOutOfTheWayBeforeThePopup) {
+    StartLevel(GiftLevel);
+    CountAllTrays();
+    RunSeconds(2.1f);
+    EXPECT_THAT(game.TakeSounds(), testing::Contains("sfx_gift_level"));
+    EXPECT_EQ(CountLogLines("Reward sprite missing"), 0);
+    EXPECT_FALSE(Shows("Level"));
+    EXPECT_FALSE(Find<ColorTraySystem>().GetNode().IsActive());
+    EXPECT_THAT(OpenScreens(), IsEmpty());
+    RunSeconds(0.3f);
+    EXPECT_THAT(OpenScreens(), ElementsAre("Win"));
 }
 
 TEST_F(LevelFlowTest, AFullQueueLosesOnceAndAReviveClearsItAndOpensATray) {
@@ -163,7 +177,7 @@ TEST_F(LevelFlowTest, TheStuckWinCheckCountsOneTrayButNotInAReplayedLevel) {
 }
 
 TEST_F(LevelFlowTest, AWonLevelIsNeitherReplayedNorGivenUp) {
-    StartLevel(2);
+    StartLevel(GiftLevel);
     const int energy = State().energy;
     CountAllTrays();
     RunSeconds(1);
