@@ -88,6 +88,7 @@ bool GameTest::Shows(std::string_view part) const {
 void GameTest::LoadLevel(int level) {
     devices.store.SetInt("save_progress_level", level);
     devices.store.SetInt("save_user_tutorial_done", 1);
+    devices.store.SetInt("tut_game_play", 1);
     if (level > 1) {
         WaitForScene("Home");
         Core::Load("Game");
