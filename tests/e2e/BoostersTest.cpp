@@ -54,6 +54,8 @@ protected:
         game.Tap(point);
         game.Tap(point);
         WaitForNoScreen();
+        // Its shield takes touches until it has faded.
+        RunSeconds(0.5f);
         WaitForEffect();
     }
 
@@ -140,7 +142,7 @@ TEST_F(BoostersTest, ACoinShortLeadsToTheShopAndBack) {
     EXPECT_EQ(Held(ID::Hammer), 0);
 
     UserInfo::Instance().SetCoin(Price(ID::Hammer));
-    Press("btnX");
+    Press("closeBtn");
     DoubleTap("BuyBooster", "btnBuyByCoin");
     EXPECT_EQ(Held(ID::Coin), 0);
     EXPECT_EQ(Held(ID::Hammer), 1);

@@ -1,7 +1,7 @@
 #include "e2e/GameTest.h"
 #include "engine/ui/RectTransform.h"
-#include "game/level/touch/ModelPartHighlighter.h"
 #include "game/level/touch/CustomTouchController.h"
+#include "game/level/touch/ModelPartHighlighter.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 
 namespace peelbox {
@@ -17,7 +17,8 @@ protected:
     }
 
     engine::Vec2 Fingertip(std::string_view hand) const {
-        return ScreenToPicture(devices.display, engine::RectOf(*engine::World::Current().FindNode(hand)).ScreenCenter());
+        return ScreenToPicture(devices.display,
+                               engine::RectOf(*engine::World::Current().FindNode(hand)).ScreenCenter());
     }
 
     void FollowTheHand() {

@@ -11,6 +11,10 @@ struct QMUtils {
     static void Log(std::string_view message, engine::LogLevel level = engine::LogLevel::Info) {
         engine::WriteLog(level, fmt::format("[QM] {}", message));
     }
+    /// By number: 2 is a warning, and any other is information.
+    static void Log(std::string_view message, int type) {
+        Log(message, type == 2 ? engine::LogLevel::Warning : engine::LogLevel::Info);
+    }
 };
 
 } // namespace peelbox

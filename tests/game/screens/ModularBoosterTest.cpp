@@ -9,7 +9,10 @@ using ModularBoosterTest = WorldTest;
 
 TEST_F(ModularBoosterTest, AButtonNeedsBothOfItsFactories) {
     const auto assemble = [&] {
-        return Instantiate(R"({"BoosterButtonFacade": {"boosterType": "Broom"}})").Get<BoosterButtonFacade>()->Controller().has_value();
+        return Instantiate(R"({"BoosterButtonFacade": {"boosterType": "Broom"}})")
+            .Get<BoosterButtonFacade>()
+            ->Controller()
+            .has_value();
     };
     BoosterFactory::RegisterModel(EBoosterType::Broom, std::make_unique<BroomBoosterModel>);
     EXPECT_FALSE(assemble());

@@ -12,6 +12,7 @@
 #include "game/framework/Core.h"
 #include "game/framework/Events.h"
 #include "game/level/GameManager.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/ScreenPlacement.h"
 #include "game/screens/boosters/IntroduceBoosterController.h"
 #include "game/screens/notices/SimpleNotify.h"
@@ -35,8 +36,7 @@ constexpr float HandScale = 0.6f;
 
 /// How many times taller than 9:16 the screen is, and at least 1. The overlay has grown by as much.
 float Tallness() {
-    const engine::Vec2 screen = engine::ScreenSize();
-    return std::max(screen.y / screen.x * 9 / 16, 1.0f);
+    return std::max(ScreenTallness(), 1.0f);
 }
 
 bool CanActNow(ID booster) {

@@ -40,6 +40,11 @@ void FirebaseManager::FetchRemoteData() {
     QMUtils::Log("GetRemoteConfig");
 }
 
+engine::Routine FirebaseManager::FetchDataAsync() {
+    FetchRemoteData();
+    co_return;
+}
+
 void FirebaseManager::LogEvent(const std::string& name) {
     if (_isReady)
         QMUtils::Log(name);
@@ -125,7 +130,7 @@ engine::Routine FirebaseManager::InitializeWhenReachable() {
     _isReady = true;
     FlushQueues();
     QMUtils::Log("Start Logging Event");
-    FetchRemoteData();
+    co_await FetchDataAsync();
     QMUtils::Log("FetchDataAsync called");
 }
 

@@ -20,6 +20,8 @@ public:
     /// Null before the start, and for a key that the asset does not list.
     const RemoteConfigData* GetRemoteConfigData(std::string_view key) const;
     void FetchRemoteData();
+    /// The same for a routine to await; it never waits.
+    engine::Routine FetchDataAsync();
 
     void LogEvent(const std::string& name);
     /// While queued, the latest parameters or time of a name replace the earlier ones.

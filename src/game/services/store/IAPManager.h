@@ -5,6 +5,8 @@
 
 namespace peelbox {
 
+struct EvLoadData;
+
 /// The wrapper around the in-app store. The game never opens the connection, so the shop shows its own prices and
 /// grants what is bought itself.
 class IAPManager : public PersistentSingleton<IAPManager>, public StoreListener {
@@ -13,6 +15,8 @@ public:
     bool IsStoreInitialized() const { return _catalogue.has_value(); }
     /// Opens the connection, unless it is open.
     void InitializePurchasing();
+    /// For a bus subscription that opens it once the game's data is there.
+    void OnLoadDataSuccess(const EvLoadData&) { InitializePurchasing(); }
 
     /// The price text with `discountRate` percent off; nothing, quietly, when the store has no price for the product.
     std::optional<std::string> TryGetProductPrice(std::string_view productId, int discountRate) const;
