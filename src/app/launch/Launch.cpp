@@ -4,7 +4,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "game/data/startup/BootProfiler.h"
-#include "game/framework/DeveloperMode.h"
+#include "game/devtools/DeveloperTools.h"
 
 #include <filesystem>
 
@@ -26,7 +26,8 @@ std::vector<std::string> FindContentFolders() {
 
 void Launch(World& world, const LaunchOptions& options) {
     world.Install(std::make_unique<ResourceStore>(options.contentFolders));
-    world.Service<DeveloperMode>().enabled = options.developerTools;
+    if (options.developerTools)
+        world.Service<DeveloperTools>();
     if (!Scenes().Load(options.scene))
         throw std::runtime_error("the game's assets have no scene \"" + options.scene + "\"");
     BootProfiler::BeforeSplashScreen();
