@@ -88,7 +88,7 @@ void StepLevel(int step) {
 
 void LogLoopHistory() {
     std::string entries;
-    for (const auto& [level, realLevel] : UserLevelInfo::Instance().LoopLevelHistory())
+    for (const auto& [level, realLevel] : UserLevelInfo::Instance().LoopLevelHistory().Entries())
         entries += fmt::format("{}[{}, {}]", entries.empty() ? "" : ",", level, realLevel);
     engine::LogInfo("LoopLevelHistory:{}", entries);
 }
