@@ -1,5 +1,6 @@
 #include "app/launch/Arguments.h"
 #include "app/launch/Launch.h"
+#include "app/launch/SmokeTest.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/device/desktop/DesktopDevices.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,8 @@ constexpr std::string_view Usage = R"(usage: peelbox [FLAG...]
   --size WxH       the window's size in pixels, such as 540x960
   --fullscreen     fill the screen
   --dev            turn the developer tools on
+  --scene NAME     with --dev, start in dev/LevelDemo or dev/TweenTest
+  --smoke-test     play through the screens without a window or your saved game, and print a report
   --version        print the version
   --help           print this text
 
@@ -29,6 +32,7 @@ struct Options {
     std::string dataFolder;
     WindowOptions window{.title = "Peelbox"};
     LaunchOptions launch;
+    bool isSmokeTest = false;
 };
 
 /// Nothing when a flag only asked for a text.
@@ -47,9 +51,15 @@ std::optional<Options> ReadOptions(Arguments arguments) {
             options.window.fullscreen = true;
         else if (arguments.Is("--dev"))
             options.launch.developerTools = true;
+        else if (arguments.Is("--scene"))
+            options.launch.scene = arguments.Value();
+        else if (arguments.Is("--smoke-test"))
+            options.isSmokeTest = true;
         else
             arguments.FailAsUnknown();
     }
+    if (options.launch.scene != LaunchOptions().scene && !options.launch.developerTools)
+        throw UsageError("--scene needs --dev");
     if (options.dataFolder.empty())
         options.dataFolder = UserDataFolder("peelbox");
     options.launch.contentFolders = FindContentFolders();
@@ -85,6 +95,10 @@ void Play(Arguments arguments) {
     const std::optional<Options> options = ReadOptions(std::move(arguments));
     if (!options)
         return;
+    if (options->isSmokeTest) {
+        RunSmokeTest(options->launch);
+        return;
+    }
     DesktopDevices devices(options->dataFolder, options->window);
     World world(devices.All(), std::random_device()());
     Launch(world, options->launch);

@@ -18,7 +18,6 @@ ENGINE_COMPONENT(EntryScene);
 namespace {
 
 constexpr int FrameRate = 60;
-constexpr Color DefaultScreenShieldColor = Black.WithAlpha(0.84314f);
 
 void RegisterBootstrapServices() {
     auto* initializer = FindInScene<BootstrapInitializer>(Inactive::Include);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace peelbox {
+
+constexpr engine::Color DefaultScreenShieldColor = engine::Black.WithAlpha(0.84314f);
 
 /// Sets up the application and the screen framework, and goes on to "DataLoading". Loading "Entry" again starts the
 /// game over with the managers that already live.
