@@ -1,4 +1,5 @@
 #include "e2e/GameTest.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,10 +25,10 @@ protected:
     /// Taps the field, deletes what it holds, and types.
     void Fill(std::string_view field, std::string_view text) {
         const engine::Node& node = *engine::Handle<engine::Node>(FindNode(field));
-        game.Tap(game.ToPicture(node.Get<engine::RectTransform>()->ScreenCenter()));
+        game.Tap(ScreenToPicture(devices.display, node.Get<engine::RectTransform>()->ScreenCenter()));
         for (std::size_t left = node.Get<engine::TextInput>()->GetText().size(); left > 0; --left)
-            game.PressKey("Backspace");
-        game.Type(text);
+            devices.input.PressKey("Backspace");
+        devices.input.Type(std::string(text));
         RunFrames(3);
     }
 };
@@ -49,9 +50,11 @@ TEST_F(DeveloperToolsTest, TheCheatPanelActsOnWhatCanBeReadAndKeepsTheLevelInRan
     Press("btnAddCoin");
     EXPECT_EQ(UserInfo::Instance().Coin(), coins + 500);
 
-    for (const auto& [typed, button, level] :
-         {std::tuple("12a", "btnSetLevel", 2), {"-4", "btnSetLevel", 1}, {"1", "btnPreviousLevel", 1},
-          {"2147483647", "btnSetLevel", 1'000'000'000}, {"1", "btnNextLevel", 1'000'000'000}}) {
+    for (const auto& [typed, button, level] : {std::tuple("12a", "btnSetLevel", 2),
+                                               {"-4", "btnSetLevel", 1},
+                                               {"1", "btnPreviousLevel", 1},
+                                               {"2147483647", "btnSetLevel", 1'000'000'000},
+                                               {"1", "btnNextLevel", 1'000'000'000}}) {
         Fill("levelInput", typed);
         Press(button);
         EXPECT_EQ(UserLevelInfo::Instance().Level(), level) << typed << " " << button;
@@ -65,7 +68,8 @@ TEST_F(DeveloperToolsTest, TheCheatPanelActsOnWhatCanBeReadAndKeepsTheLevelInRan
     Fill("hapticAmpInput", "7");
     Press("btnSetHaptic");
     ASSERT_EQ(devices.vibrator.played.size(), 1u);
-    EXPECT_THAT(devices.vibrator.played[0].steps, ElementsAre(engine::VibrationStep{0, 0}, engine::VibrationStep{100, 255}));
+    EXPECT_THAT(devices.vibrator.played[0].steps,
+                ElementsAre(engine::VibrationStep{0, 0}, engine::VibrationStep{100, 255}));
 
     Press("btnOnLose");
     WaitForScreen("Revive");
@@ -123,7 +127,8 @@ TEST_F(DeveloperToolsTest, TheSmokeTestFailsWhenAButtonIsCovered) {
     engine::CreateNode("Advert", &banner).Add<engine::Image>();
     WaitFor("the report", [&] { return driver.Completed(); });
     EXPECT_TRUE(driver.Failed());
-    EXPECT_THAT(driver.Report(), HasSubstr("Home smoke test failed: Win continue button is blocked by Advert.\n- Loaded"));
+    EXPECT_THAT(driver.Report(),
+                HasSubstr("Home smoke test failed: Win continue button is blocked by Advert.\n- Loaded"));
 }
 
 } // namespace

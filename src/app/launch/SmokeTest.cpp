@@ -31,7 +31,8 @@ void RunSmokeTest(const LaunchOptions& options) {
     };
 
     runWhile([] { return engine::Scenes().ActiveScene() != "Home" && engine::RealTime() < StartUpSeconds; });
-    const engine::Handle<HomeSceneSmokeTestDriver> driver = &engine::CreateNode("SmokeTest").Add<HomeSceneSmokeTestDriver>();
+    const engine::Handle<HomeSceneSmokeTestDriver> driver =
+        &engine::CreateNode("SmokeTest").Add<HomeSceneSmokeTestDriver>();
     runWhile([&] { return !driver->Completed(); });
     fmt::print("{}\n", driver->Report());
     if (driver->Failed())

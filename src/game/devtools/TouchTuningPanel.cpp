@@ -34,7 +34,7 @@ std::string FieldText(float value) {
 }
 
 template <class Number>
-void Retune(CustomTouchController& touch, Number TurnTuning::*member, Number value) {
+void Retune(CustomTouchController& touch, Number TurnTuning::* member, Number value) {
     TurnTuning tuning = touch.Tuning();
     tuning.*member = value;
     touch.SetTuning(tuning);
@@ -58,8 +58,9 @@ void TouchTuningPanel::Bind(const Field& field, const char* label, Number value,
 }
 
 template <class Number>
-void TouchTuningPanel::BindTuning(const Field& field, const char* label, Number TurnTuning::*member) {
-    Bind(field, label, _touchController->Tuning().*member, [member](CustomTouchController& touch, Number value) { Retune(touch, member, value); });
+void TouchTuningPanel::BindTuning(const Field& field, const char* label, Number TurnTuning::* member) {
+    Bind(field, label, _touchController->Tuning().*member,
+         [member](CustomTouchController& touch, Number value) { Retune(touch, member, value); });
 }
 
 void TouchTuningPanel::OnStart() {

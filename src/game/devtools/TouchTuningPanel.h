@@ -26,7 +26,7 @@ private:
     template <class Number, class Store>
     void Bind(const Field& field, const char* label, Number value, Store store);
     template <class Number>
-    void BindTuning(const Field& field, const char* label, Number TurnTuning::*member);
+    void BindTuning(const Field& field, const char* label, Number TurnTuning::* member);
 
     Field _rotationSpeedInput;
     Field _smoothSpeedInput;

@@ -29,7 +29,8 @@ void ThereAndBack(const Value& home, const Value& away, TweenTo tweenTo) {
 
 Color ColorOf(const MeshRenderer& renderer) {
     const Asset<Material> material = renderer.GetMaterial();
-    const PropertyBlock::Property* color = material ? material->FindProperty("_Color", &renderer.Properties()) : nullptr;
+    const PropertyBlock::Property* color =
+        material ? material->FindProperty("_Color", &renderer.Properties()) : nullptr;
     return color ? Color{color->vector.r, color->vector.g, color->vector.b, color->vector.a} : White;
 }
 
@@ -142,7 +143,9 @@ TweenTestScript::Trial TweenTestScript::TestColor() {
     }
     const Color start = ColorOf(*renderer);
     ThereAndBack(start, Color{1, 0, 0, 1}, [=, this](const Color& to) {
-        const auto paint = [](MeshRenderer& target, const Color& color) { target.Properties().SetColor("_Color", color); };
+        const auto paint = [](MeshRenderer& target, const Color& color) {
+            target.Properties().SetColor("_Color", color);
+        };
         return TweenProperty(this, *renderer, ColorOf, paint, to, _animationDuration);
     });
     return {2 * _animationDuration, [=] { return ColorApproximately(ColorOf(*renderer), start); }};

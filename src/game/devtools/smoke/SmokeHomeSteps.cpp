@@ -66,12 +66,14 @@ engine::Routine HomeSceneSmokeTestDriver::TestTabSwitches(engine::Handle<HomeCon
     const float wait = std::max(GetPrivateField<float>(*home, "switchTabDuration"), 0.0f) + 0.2f;
 
     co_await ClickTab("Button Shop", "shop tab", wait);
-    AssertTrue(strip->AnchoredPosition().x > TabTolerance, "Shop tab click did not move Home content to the shop panel.");
+    AssertTrue(strip->AnchoredPosition().x > TabTolerance,
+               "Shop tab click did not move Home content to the shop panel.");
     co_await ClickTab("Button Collection", "collection tab", wait);
     AssertTrue(strip->AnchoredPosition().x < -TabTolerance,
                "Collection tab click did not move Home content to the collection panel.");
     co_await ClickTab("Button Home", "home tab", wait);
-    AssertTrue(std::abs(strip->AnchoredPosition().x) < TabTolerance, "Home tab click did not restore Home content to center.");
+    AssertTrue(std::abs(strip->AnchoredPosition().x) < TabTolerance,
+               "Home tab click did not restore Home content to center.");
     LogStep("Home/Shop/Collection tab buttons switched panels.");
 }
 
@@ -131,7 +133,8 @@ engine::Routine HomeSceneSmokeTestDriver::TestPurchase(std::string viewName, std
     const UserSnapshot before = CaptureUserSnapshot();
     InvokeButton(BuyButtonOf(**view), context);
     co_await WaitFrames(3);
-    AssertTrue(HasPurchaseDelta(before, CaptureUserSnapshot()), viewName + " click did not change resources or transactions.");
+    AssertTrue(HasPurchaseDelta(before, CaptureUserSnapshot()),
+               viewName + " click did not change resources or transactions.");
     _iapFlowVerified = true;
     LogStep(viewName + " buy button granted rewards locally.");
     UIScreen::CloseIfExists<PurchaseSuccessController>();

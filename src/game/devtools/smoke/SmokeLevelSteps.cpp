@@ -61,7 +61,8 @@ Claim PlainClaim() {
 }
 
 Claim VideoClaim() {
-    return {.findButton = [](WinController& popup) { return GetPrivateReference<UIButton>(popup, "btnClaimCoinByAds").Get(); },
+    return {.findButton =
+                [](WinController& popup) { return GetPrivateReference<UIButton>(popup, "btnClaimCoinByAds").Get(); },
             .expectedCoins = ReadVideoReward,
             .kind = "rewarded",
             .coinsName = "rewarded",
@@ -73,7 +74,8 @@ Claim VideoClaim() {
 
 float GetWinButtonsReadyDelay(WinController& popup) {
     const auto seconds = [&](std::string_view field) { return GetPrivateField<float>(popup, field); };
-    return std::max(seconds("firstDelayDuration") + 2 * seconds("delayDuration") + seconds("scaleDuration") + 0.5f, 1.0f);
+    return std::max(seconds("firstDelayDuration") + 2 * seconds("delayDuration") + seconds("scaleDuration") + 0.5f,
+                    1.0f);
 }
 
 GameController* FindHud() {
@@ -150,8 +152,9 @@ engine::Routine HomeSceneSmokeTestDriver::TestLevelCompleteUiFlow() {
     co_await WinAndClaim(PlainClaim());
     co_await WinAndClaim(VideoClaim());
     _rewardFlowVerified = true;
-    LogStep("Play button loaded Game scene; level completion opened Win UI; continue and rewarded buttons both received "
-            "pointer clicks and granted the expected coins.");
+    LogStep(
+        "Play button loaded Game scene; level completion opened Win UI; continue and rewarded buttons both received "
+        "pointer clicks and granted the expected coins.");
 }
 
 engine::Routine HomeSceneSmokeTestDriver::EnterLevel() {
