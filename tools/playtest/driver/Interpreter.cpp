@@ -4,6 +4,7 @@
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Snapshot.h"
 #include "playtest/driver/SnapshotJson.h"
+#include "playtest/driver/Solving.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,7 +70,7 @@ void Interpreter::Dispatch(CommandLine& line, Json& answer) {
         {"move", &Interpreter::Move},   {"up", &Interpreter::Up},         {"tap", &Interpreter::Tap},
         {"press", &Interpreter::Press}, {"key", &Interpreter::Key},       {"type", &Interpreter::Type},
         {"away", &Interpreter::Away},   {"shot", &Interpreter::Shot},     {"log", &Interpreter::Log},
-        {"state", &Interpreter::State}, {"quit", &Interpreter::Quit},
+        {"solve", &Interpreter::Solve}, {"state", &Interpreter::State},   {"quit", &Interpreter::Quit},
     };
 
     const std::string wanted = line.Word("the command");
@@ -147,6 +148,11 @@ void Interpreter::Log(CommandLine& line, Json& answer) {
     line.End();
     answer["lines"] = std::exchange(_lines, {});
     answer["sounds"] = _game.TakeSounds();
+}
+
+void Interpreter::Solve(CommandLine& line, Json& answer) {
+    line.End();
+    answer["won"] = SolveLevel(_game).won;
 }
 
 void Interpreter::State(CommandLine& line, Json& answer) {

@@ -31,6 +31,7 @@ private:
     void Away(CommandLine& line, engine::Json& answer);
     void Shot(CommandLine& line, engine::Json& answer);
     void Log(CommandLine& line, engine::Json& answer);
+    void Solve(CommandLine& line, engine::Json& answer);
     void State(CommandLine& line, engine::Json& answer);
     void Quit(CommandLine& line, engine::Json& answer);
 
