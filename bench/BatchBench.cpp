@@ -1,4 +1,4 @@
-// Whether batches make a level's model quicker to draw; the argument is 1 with them and 0 without.
+// Whether batches make a level's model quicker to draw; the arguments are the level, and 1 with them or 0 without.
 
 #include "engine/assets/Template.h"
 #include "engine/device/desktop/Window.h"
@@ -24,11 +24,11 @@ void ModelFrame(benchmark::State& state) {
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(6.4f);
 
-    Node& model = Resources().Require<Template>("level_gd/Level_10")->Instantiate();
+    Node& model = Resources().Require<Template>("level_gd/Level_" + std::to_string(state.range(0)))->Instantiate();
     model.SetLocalEulerAngles({-20, 30, 0});
     auto& manager = *model.Get<TapeManager>();
     manager.SetEnabled(false);
-    if (state.range(0) == 1) {
+    if (state.range(1) == 1) {
         model.GetOrAdd<TapeBatchRenderer>().RebuildAll(manager.Tapes());
         model.GetOrAdd<CartonBatchRenderer>().RebuildAll();
     }
@@ -43,6 +43,6 @@ void ModelFrame(benchmark::State& state) {
     state.counters["drawCalls"] = GetRenderer().DrawCalls();
 }
 
-BENCHMARK(ModelFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ModelFrame)->ArgsProduct({{10, 60}, {0, 1}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
