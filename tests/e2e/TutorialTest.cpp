@@ -3,6 +3,8 @@
 #include "game/level/touch/CustomTouchController.h"
 #include "game/level/touch/ModelPartHighlighter.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
+#include "game/services/remote/QMData.h"
+#include "playtest/driver/Solving.h"
 
 namespace peelbox {
 namespace {
@@ -77,6 +79,38 @@ TEST_F(TutorialTest, TheHandPointsAtItsTapesOnEveryShapeOfScreen) {
         Settle();
         EXPECT_EQ(State().completedTapes, 3);
     }
+}
+
+TEST_F(TutorialTest, ANewPlayerIsTaughtAndMeetsEveryBoosterOnTheWayToLevelEight) {
+    const std::map<int, std::string_view> introductions{{3, "锤子"}, {5, "扫帚"}, {7, "剪刀"}};
+    TakeEveryLesson();
+    for (int level = 1; level < 8; ++level) {
+        SCOPED_TRACE(level);
+        if (introductions.contains(level)) {
+            WaitForScreen("IntroduceBooster");
+            WaitFor("the booster's name", [&] { return Shows(introductions.at(level)); });
+        }
+        ASSERT_TRUE(SolveLevel(game).won);
+        WaitForScreen("Win");
+        WaitFor("the reward", [&] { return CanPress("btnClaimCoin") || CanPress("btnClaimCoinAlone"); });
+        Press(CanPress("btnClaimCoin") ? "btnClaimCoin" : "btnClaimCoinAlone");
+        WaitFor("the next level", [] { return IsGameState(GameStateEnum::Preparing); });
+    }
+    WaitForState(GameStateEnum::Playing);
+
+    Restart();
+    WaitForScene("Home");
+    const Snapshot state = State();
+    const int gift = QMData::GetIntData("booster_free_tutorial");
+    EXPECT_EQ(state.level, 8);
+    EXPECT_EQ(state.energy, 5);
+    EXPECT_GE(state.coins, QMData::GetIntData("coin") + 7 * QMData::GetIntData("win_coin_normal"));
+    // The broom alone had nothing to be tried on.
+    EXPECT_EQ(std::tuple(state.hammer, state.broom, state.scissor), std::tuple(gift - 1, gift, gift - 1));
+    EXPECT_THAT(game.TakeSounds(),
+                testing::IsSupersetOf({"sfx_tape_peel_start", "sfx_tape_peel_success", "sfx_tape_placed",
+                                       "sfx_tray_complete", "sfx_booster_hammer", "sfx_bua_dap", "sfx_booster_scissors",
+                                       "sfx_win", "sfx_coin_spawn", "sfx_coin_touch", "sfx_ui_button_click"}));
 }
 
 } // namespace

@@ -176,7 +176,8 @@ private:
                 break;
             }
         }
-        return order.has_value();
+        // A tape may only have been hidden by a falling carton, so one that cannot be done without is tried again.
+        return order.has_value() || !std::exchange(_outOfReach, {}).empty();
     }
 
     /// Returns when the tape has left the model, or with false when it stays.
