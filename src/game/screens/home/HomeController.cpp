@@ -155,9 +155,6 @@ void HomeController::MakeCollectionShortcut(std::string_view name) {
 }
 
 void HomeController::InitLevelItems() {
-    const LevelItemUi* first = _levelItems.empty() ? nullptr : _levelItems.front().Get();
-    if (Node* road = first && ScreenTallness() > 1 ? first->GetNode().Parent() : nullptr)
-        road->SetLocalScale(road->LocalScale() * ScreenTallness());
     int level = UserLevelInfo::Instance().Level();
     for (LevelItemUi* item : _levelItems) {
         if (item)

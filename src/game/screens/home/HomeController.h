@@ -48,6 +48,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
     /// Without the game's data it asks, once, for the scene "Entry".
@@ -90,8 +91,8 @@ private:
 
     engine::Handle<BottomHomePanel> _bottomPanel;
     TabButton _curTabButton = TabButton::Home;
-    /// How much wider than 9:16 the screen is; never below 1.
-    float _widening = 1;
+    /// The screen's shape that the layout fits: 1 for 9:16, more for a taller one.
+    float _tallness = 1;
     /// How far the strip has moved to the left.
     float _curX = 0;
     engine::Tween _switchTabTween;

@@ -5,6 +5,7 @@
 #include "game/screens/collection/CollectionScreen.h"
 #include "game/screens/counters/UIResource.h"
 #include "game/screens/home/HomeController.h"
+#include "game/screens/home/LevelItemUi.h"
 #include "game/screens/shop/ShopAccess.h"
 #include "game/services/analytics/DataBucket.h"
 
@@ -19,6 +20,11 @@ constexpr float PageWidth = 1080;
 constexpr float TabSpacing = 351;
 constexpr float SelectedZoneY = -289;
 constexpr Vec2 SelectedZoneSize{393, 718};
+
+/// How much wider than 9:16 a screen is; never below 1.
+float Widening(float tallness) {
+    return std::max(1 / tallness, 1.0f);
+}
 
 /// -1 for the page on the left, and 1 for the one on the right.
 float SideOf(TabButton tab) {
@@ -88,18 +94,27 @@ void HomeController::OnEndDrag(const PointerEvent& event) {
 }
 
 void HomeController::MultiScreen() {
-    if (ScreenTallness() < 1) {
-        _widening = 1 / ScreenTallness();
-        if (_selectedZoneRect)
-            _selectedZoneRect->SetSizeDelta(SelectedZoneSize * Vec2(_widening, 1));
-        for (RectTransform* divider : {_separator1Rect, _separator2Rect}) {
-            if (divider)
-                divider->SetAnchoredPosition(divider->AnchoredPosition() * Vec2(_widening, 1));
-        }
-        ShiftSideways(_shopRect, -PageWidth * _widening);
-        ShiftSideways(_rankingRect, PageWidth * _widening);
+    const float tallness = ScreenTallness();
+    const float before = std::exchange(_tallness, tallness);
+    if (_selectedZoneRect)
+        _selectedZoneRect->SetSizeDelta(SelectedZoneSize * Vec2(Widening(tallness), 1));
+    for (RectTransform* divider : {_separator1Rect, _separator2Rect}) {
+        if (divider)
+            divider->SetAnchoredPosition(divider->AnchoredPosition() * Vec2(Widening(tallness) / Widening(before), 1));
     }
-    SwitchTabAnimation(TabButton::Home);
+    ShiftSideways(_shopRect, -PageWidth * Widening(tallness));
+    ShiftSideways(_rankingRect, PageWidth * Widening(tallness));
+
+    const LevelItemUi* first = _levelItems.empty() ? nullptr : _levelItems.front().Get();
+    if (Node* road = first ? first->GetNode().Parent() : nullptr)
+        road->SetLocalScale(road->LocalScale() * std::max(tallness, 1.0f) / std::max(before, 1.0f));
+    SwitchTabAnimation(_curTabButton);
+}
+
+void HomeController::OnUpdate() {
+    // A window can be resized.
+    if (ScreenTallness() != _tallness)
+        MultiScreen();
 }
 
 void HomeController::OnClickTab(TabButton tab) {
@@ -123,7 +138,7 @@ void HomeController::MovePages(float seconds, bool hasTabChanged) {
         if (CollectionScreen* collection = CollectionOn(_rankingRect))
             collection->UpdateItemNewState();
     }
-    const float target = SideOf(_curTabButton) * PageWidth * _widening;
+    const float target = SideOf(_curTabButton) * PageWidth * Widening(_tallness);
     _switchTabTween = TweenValue(this, _curX, target, seconds, [this](float x) { SetStripOffset(x); });
     _switchTabTween.SetEase(Ease::Linear).OnComplete([this, hasTabChanged] {
         if (hasTabChanged && _curTabButton == TabButton::Shop)
@@ -140,12 +155,12 @@ void HomeController::SetStripOffset(float x) {
 }
 
 Vec2 HomeController::SelectedZonePosition(TabButton tab) const {
-    return {SideOf(tab) * TabSpacing * _widening, SelectedZoneY};
+    return {SideOf(tab) * TabSpacing * Widening(_tallness), SelectedZoneY};
 }
 
 TabButton HomeController::TabNearestSelectedZone() const {
     const float x = _selectedZoneRect ? _selectedZoneRect->AnchoredPosition().x : 0;
-    if (std::abs(x) <= TabSpacing * _widening / 2)
+    if (std::abs(x) <= TabSpacing * Widening(_tallness) / 2)
         return TabButton::Home;
     return x < 0 ? TabButton::Shop : TabButton::Collection;
 }

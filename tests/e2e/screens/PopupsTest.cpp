@@ -1,0 +1,169 @@
+#include "e2e/screens/ScreensTest.h"
+#include "game/framework/Core.h"
+#include "game/framework/Events.h"
+#include "game/level/GameManager.h"
+#include "game/screens/popups/ReviveController.h"
+
+namespace peelbox {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+class PopupsTest : public ScreensTest {
+protected:
+    void Begin(int level = PlainLevel) {
+        StartAtHome(level);
+        Play();
+    }
+
+    void ExpectPlayGoesOn() {
+        WaitForNoScreen();
+        WaitUntilPlayable();
+        EXPECT_EQ(devices.store.GetInt("is_show_revive"), 0);
+    }
+
+    void ExpectRestartWithEnergy(int energy) {
+        WaitForState(GameStateEnum::Preparing);
+        ExpectPlayGoesOn();
+        EXPECT_EQ(State().completedTapes, 0);
+        EXPECT_EQ(State().energy, energy);
+    }
+};
+
+TEST_F(PopupsTest, AWinPaysOnceByTheLevelThatWasWonAndLeadsOn) {
+    // It is hard and has a gift, whose reveal outlasts the step to the next level, which is not hard.
+    Begin(10);
+    GameManager::Instance().HandleWin();
+    DoubleTap("btnClaimCoin");
+    RunSeconds(1.4f);
+    EXPECT_TRUE(ShowsExactly("290"));
+    WaitUntilPlayable();
+    EXPECT_EQ(State().level, 11);
+    EXPECT_EQ(State().coins, 290);
+
+    // An offer is due at the next level, so this win leads home.
+    GameManager::Instance().HandleWin();
+    DoubleTap("btnClaimCoinByAds");
+    WaitForScene("Home");
+    EXPECT_EQ(State().coins, 290 + 2 * 60);
+    EXPECT_EQ(State().energy, 5);
+}
+
+TEST_F(PopupsTest, AReviveCostsItsCoinsOnceAndTheNextIsDearer) {
+    Begin();
+    User().SetCoin(100);
+    LoseTheLevel();
+    EXPECT_EQ(devices.store.GetInt("is_show_revive"), 1);
+    DoubleTap("btnReviveByCoin");
+    ExpectPlayGoesOn();
+    EXPECT_EQ(State().coins, 0);
+    EXPECT_EQ(State().energy, 5);
+
+    GameStateManager::Instance().ChangeState(GameStateEnum::Lose);
+    WaitFor("the second price", [this] { return ShowsExactly("200"); });
+    EXPECT_EQ(ReviveController::RevivePrice(2), 300);
+    EXPECT_EQ(ReviveController::RevivePrice(5), 600);
+}
+
+TEST_F(PopupsTest, AVideoRevivesAlsoAfterTheWarning) {
+    Begin();
+    LoseTheLevel();
+    Press("btnX");
+    DoubleTap("btnReviveByAds");
+    ExpectPlayGoesOn();
+    EXPECT_EQ(CountLogLines("ReviveController: rewarded callback success"), 1);
+    EXPECT_EQ(State().coins, 200);
+}
+
+TEST_F(PopupsTest, TheDealOnThePopupRevives) {
+    Begin();
+    LoseTheLevel();
+    Press("buyButton");
+    Press("buyButton");
+    Press("closeButton");
+    ExpectPlayGoesOn();
+}
+
+TEST_F(PopupsTest, ADealTakenInTheShopOverThePopupRevivesAndLeavesNoScreen) {
+    Begin();
+    User().SetCoin(0);
+    LoseTheLevel();
+    Press("btnReviveByCoin");
+    WaitForScreen("Shop");
+    EXPECT_THAT(OpenScreens(), ElementsAre("Revive", "Shop"));
+    Bus().Publish(EvAutoRevive{.isRevive = true});
+    ExpectPlayGoesOn();
+}
+
+TEST_F(PopupsTest, GivingUpCostsOneEnergyWhicheverWayOutIsTaken) {
+    Begin();
+    LoseTheLevel();
+    GiveUp();
+    DoubleTap("btnRestart");
+    ExpectRestartWithEnergy(4);
+
+    LoseTheLevel();
+    GiveUp();
+    DoubleTap("btnHome");
+    WaitForScene("Home");
+    Restart();
+    WaitForScene("Home");
+    EXPECT_EQ(State().energy, 3);
+}
+
+TEST_F(PopupsTest, ARefillAfterTheLastEnergyWasLostRestartsTheLevel) {
+    Begin();
+    User().SetEnergy(1);
+    LoseTheLevel();
+    GiveUp();
+    Press("btnRestart");
+    DoubleTap("btnRefillByAds");
+    ExpectRestartWithEnergy(5);
+}
+
+TEST_F(PopupsTest, ARefillForAConfirmedReplayRestartsTheLevel) {
+    Begin();
+    User().SetEnergy(1);
+    User().SetCoin(2400);
+    AskToLeave("btnReplay");
+    Press("btnReplay");
+    DoubleTap("btnRefillByCoin");
+    ExpectRestartWithEnergy(5);
+    EXPECT_EQ(State().coins, 1200);
+}
+
+TEST_F(PopupsTest, TheConfirmationCanBeCancelledAndChargesOnceWhenItIsNot) {
+    Begin();
+    Press("Button Settings");
+    DoubleTap("btnReplay");
+    ExpectRestartWithEnergy(5);
+
+    AskToLeave("btnHome");
+    Press("btnX");
+    WaitForScreen("Settings");
+    Press("btnX");
+    ExpectPlayGoesOn();
+    EXPECT_EQ(State().completedTapes, 1);
+
+    AskToLeave("btnReplay");
+    DoubleTap("btnReplay");
+    ExpectRestartWithEnergy(4);
+
+    AskToLeave("btnHome");
+    DoubleTap("btnBackHome");
+    WaitForScene("Home");
+    EXPECT_EQ(State().energy, 3);
+}
+
+TEST_F(PopupsTest, SettingsClosesItselfWhenALossComesDuringItsFade) {
+    Begin();
+    Press("Button Settings");
+    Press("btnX");
+    Core::Add<ReviveController>(ReviveController::NAME);
+    RunSeconds(1);
+    EXPECT_THAT(OpenScreens(), ElementsAre("Revive"));
+}
+
+} // namespace
+} // namespace peelbox
