@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
+#include "leveltool/tapes/Checker.h"
 #include "support/TestFolders.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,28 @@ TEST_F(CommandsTest, ABrokenLevelIsNamedAndNeitherBakedNorRewritten) {
     EXPECT_EQ(Run({"sheets", folder, file, file}), 1);
     EXPECT_THAT(errors.str(), HasSubstr("there are two files for level 7"));
     EXPECT_EQ(Run({"check", folder + "/8-missing.level"}), 1);
+}
+
+TEST_F(CommandsTest, TuningWritesTheWantedRateIntoTheFileOrLeavesItAlone) {
+    const std::string file = folder + "/10-engine.level";
+    engine::WriteFile(folder + "/stamps.txt", ReadFile(AssetFolder() + "/levels/stamps.txt"));
+    engine::WriteFile(file, ReadFile(AssetFolder() + "/levels/10-engine.level"));
+
+    ASSERT_EQ(Run({"tune", "--lowest", "10", "--highest", "19", file}), 0) << errors.str();
+    ASSERT_EQ(Run({"rate", file}), 0);
+    EXPECT_THAT(output.str(), testing::ContainsRegex(R"(\| 1[0-9] % \(not )"));
+
+    const std::string parcel = folder + "/01-parcel.level";
+    const std::string text = ReadFile(AssetFolder() + "/levels/01-parcel.level");
+    engine::WriteFile(parcel, text);
+    EXPECT_EQ(Run({"tune", "--lowest", "0", "--highest", "1", parcel}), 1);
+    EXPECT_EQ(ReadFile(parcel), text);
+}
+
+TEST_F(CommandsTest, ALevelThatItsStuckPointsMakeImpossibleIsRefused) {
+    LevelSource source = LoadLevel(AssetFolder() + "/levels/60-castle.level");
+    source.stuckPoints = {{.progress = 0, .minimum = 25, .maximum = 160}};
+    EXPECT_THAT(CheckLevel(BuildLevel(source)), testing::ElementsAre(HasSubstr("two trays and five slots")));
 }
 
 TEST_F(CommandsTest, ALineThatIsNotUnderstoodGetsTheUsage) {

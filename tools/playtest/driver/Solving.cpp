@@ -31,8 +31,10 @@ namespace {
 constexpr int Patience = 20 * Playtest::FramesPerSecond;
 /// The queue is reported, and a loss found, only after several quiet frames.
 constexpr int QuietFrames = 8;
-/// The interface's mask outlasts the start of play by a little, and a fallen carton hides tapes for a while.
+/// The interface's mask outlasts the start of play by a little.
 constexpr int BreatherFrames = Playtest::FramesPerSecond;
+/// A carton hides what lay under it until it has fallen clear.
+constexpr int FallFrames = 2 * Playtest::FramesPerSecond;
 constexpr int MostSetbacks = 100;
 
 using Queue = std::vector<std::optional<TapeColorName>>;
@@ -163,7 +165,6 @@ private:
             const bool fillsTray = tray && position.trays[*tray].count == TapesPerTray - 1;
             if (!Peel(views[tape])) {
                 _outOfReach.push_back(views[tape]);
-                _game.RunFrames(BreatherFrames);
                 break;
             }
             _outOfReach.clear();
@@ -182,7 +183,11 @@ private:
 
     /// Returns when the tape has left the model, or with false when it stays.
     bool Peel(const Handle<TapeView>& tape) {
-        const std::optional<Vec2> point = BringIntoView(_game, Model(), *tape);
+        std::optional<Vec2> point = BringIntoView(_game, Model(), *tape);
+        if (!point) {
+            _game.RunFrames(FallFrames);
+            point = BringIntoView(_game, Model(), *tape);
+        }
         if (!point)
             return false;
         _game.Tap(*point);

@@ -80,7 +80,6 @@ void UserInfo::WritePlainKeys() {
     for (const auto& [id, key] : ResourceKeys)
         store.SetInt(key, FloorToInt(GetResource(id)));
     store.SetString(NextFreeCoinTimeKey, fmt::format("{}", _nextTimeGetFreeCoin));
-    store.Flush();
 }
 
 } // namespace peelbox

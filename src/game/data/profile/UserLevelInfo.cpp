@@ -174,7 +174,6 @@ void UserLevelInfo::SaveData(UserData& data) {
     store.SetInt(LevelKey, data.level);
     store.SetInt(LastLevelKey, data.lastLevel);
     store.SetInt(LoopIndexKey, data.loopIndex);
-    store.Flush();
 }
 
 } // namespace peelbox

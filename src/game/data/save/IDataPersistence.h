@@ -11,7 +11,7 @@ public:
 
     /// After a record was loaded or created.
     virtual void LoadData(const UserData& data) = 0;
-    /// Before every write.
+    /// Before every write. What it puts in the key-value store reaches the disk in one flush with the record.
     virtual void SaveData(UserData& data) = 0;
 };
 
