@@ -19,7 +19,8 @@ using namespace peelbox;
 constexpr std::string_view Usage = R"(usage: playtest [FLAG...] < commands
 Runs the game without a window. It reads one command a line and answers each with a line of JSON: see docs/playtest.md.
   --data-dir DIR   keep the saved game in DIR, not in a throw-away folder
-  --assets DIR     look for content here first; may be repeated
+  --assets DIR     use DIR in place of assets/
+  --overlay DIR    look for content here first; may be repeated
   --scene NAME     start with this scene, not with Entry
   --size WxH       the picture's size (540x960)
   --seed N         of the game's random numbers (1)
@@ -65,6 +66,7 @@ std::string FolderValue(Arguments& arguments) {
 std::optional<Options> ReadOptions(Arguments arguments) {
     Options options;
     LaunchOptions& launch = options.game.launch;
+    std::string assetFolder;
     while (arguments.Next()) {
         if (arguments.Is("--help")) {
             std::cout << Usage;
@@ -73,6 +75,8 @@ std::optional<Options> ReadOptions(Arguments arguments) {
         if (arguments.Is("--data-dir"))
             options.dataFolder = arguments.Value();
         else if (arguments.Is("--assets"))
+            assetFolder = FolderValue(arguments);
+        else if (arguments.Is("--overlay"))
             launch.contentFolders.push_back(FolderValue(arguments));
         else if (arguments.Is("--scene"))
             launch.scene = arguments.Value();
@@ -89,7 +93,7 @@ std::optional<Options> ReadOptions(Arguments arguments) {
         else
             arguments.FailAsUnknown();
     }
-    for (std::string& folder : FindContentFolders())
+    for (std::string& folder : FindContentFolders(assetFolder))
         launch.contentFolders.push_back(std::move(folder));
     return options;
 }

@@ -13,7 +13,9 @@ namespace peelbox {
 using namespace engine;
 namespace fs = std::filesystem;
 
-std::vector<std::string> FindContentFolders() {
+std::vector<std::string> FindContentFolders(const std::string& assetFolder) {
+    if (!assetFolder.empty())
+        return {assetFolder, GENERATED_DIR};
     std::error_code error;
     const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
     const fs::path installed = (programs / INSTALLED_CONTENT_FROM_PROGRAMS).lexically_normal();

@@ -17,8 +17,8 @@ struct LaunchOptions {
 };
 
 /// The game's own content: beside an installed program, or else in the tree that it was built from. Throws when there
-/// is none.
-std::vector<std::string> FindContentFolders();
+/// is none. A given `assetFolder` takes the place of that tree's "assets".
+std::vector<std::string> FindContentFolders(const std::string& assetFolder = {});
 
 /// Gives a new world its content and asks for the first scene, which the first frame loads. Throws, with a line for the
 /// player, when either is missing.
