@@ -50,18 +50,22 @@ void RelateTapes(std::vector<Tape>& tapes) {
     }
 }
 
-/// A part lies over the earlier part that carries it. The game counts every such pair as a cost when it picks tray
-/// colours, so the pair is left out where the tapes already keep the carrier standing.
+/// A part lies over the earlier part that carries it. When the game picks tray colours it counts the upper part's tapes
+/// against every tape of the carrier, free or not, and would ask for colours that cannot be had. So the pair is left
+/// out where the upper part has many tapes, or where they keep the carrier standing anyway.
 void RelateParts(Level& level) {
+    constexpr int MostTapesOnTop = 2;
     const std::vector<Part>& parts = level.model.parts;
     level.partsOver.resize(parts.size());
     for (size_t part = 1; part < parts.size(); ++part) {
+        const auto holdsIt = [&](const Tape& tape) { return engine::Contains(tape.holds, part); };
+        if (std::ranges::count_if(level.tapes, holdsIt) > MostTapesOnTop)
+            continue;
         std::vector<float> contacts = Contacts(level.model, part);
         contacts.resize(part);
         const auto carrier = static_cast<size_t>(std::ranges::max_element(contacts) - contacts.begin());
-        const bool canOutlast = std::ranges::any_of(level.tapes, [&](const Tape& tape) {
-            return engine::Contains(tape.holds, part) && !engine::Contains(tape.holds, carrier);
-        });
+        const bool canOutlast = std::ranges::any_of(
+            level.tapes, [&](const Tape& tape) { return holdsIt(tape) && !engine::Contains(tape.holds, carrier); });
         const bool restsOnIt = parts[part].bounds.min.y > parts[carrier].bounds.Center().y;
         if (contacts[carrier] > 0 && parts[carrier].family != parts[part].family && restsOnIt && canOutlast)
             level.partsOver[carrier].push_back(part);

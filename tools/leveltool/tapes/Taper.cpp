@@ -12,18 +12,31 @@ namespace {
 
 /// The least gap between tapes that do not cross.
 constexpr float Margin = 0.07f;
-constexpr int ChoicesPerTape = 14;
+constexpr int ChoicesPerTape = 24;
 /// After this many tries for one tape any fit will do, and short tapes are tried; after the most, there is no room.
-constexpr int EasyTries = 350;
+constexpr int EasyTries = 600;
 constexpr int MostTries = 6000;
 constexpr int MostTriesOnOnePart = 1500;
+
+/// How tapes wait for one another, if in each round all the free ones are peeled.
+struct Stack {
+    /// The most tapes that lie across one another above the lowest.
+    int highestLayer = 0;
+    int rounds = 0;
+    /// The rounds that each tape waits, summed over all but the newest.
+    int waiting = 0;
+    int newestWaits = 0;
+};
 
 /// A candidate that also fits among the tapes laid so far.
 struct Fit {
     Candidate tape;
     /// The laid tapes that it crosses.
     std::vector<size_t> crossed;
+    std::vector<size_t> coveringParts;
     bool isHidden = false;
+    /// Of the laid tapes with this one.
+    Stack stack;
     float merit = 0;
 };
 
@@ -49,7 +62,7 @@ private:
     std::vector<const Site*> SitesFor(const Wish& wish, bool isAtSeam) const;
     std::optional<Fit> Examine(Candidate candidate, const Wish& wish) const;
     float Merit(const Fit& fit, const Wish& wish) const;
-    int HighestLayerWith(const Fit& fit) const;
+    Stack StackWith(const Fit& fit) const;
 
     const Model& _model;
     TapingSource _taping;
@@ -61,6 +74,35 @@ private:
 
 bool Holds(const Candidate& tape, size_t part) {
     return std::ranges::find(tape.holds, part, &Hold::part) != tape.holds.end();
+}
+
+Stack MeasureStack(const std::vector<const Fit*>& tapes, size_t partCount) {
+    std::vector<std::vector<size_t>> above(tapes.size());
+    for (size_t newer = 0; newer < tapes.size(); ++newer) {
+        for (const size_t older : tapes[newer]->crossed) {
+            const bool isOver = tapes[newer]->tape.stage >= tapes[older]->tape.stage;
+            above[isOver ? older : newer].push_back(isOver ? newer : older);
+        }
+    }
+    std::vector<size_t> outsideIn(tapes.size());
+    std::iota(outsideIn.begin(), outsideIn.end(), size_t{0});
+    std::ranges::sort(outsideIn, std::greater(), [&](size_t tape) { return std::pair(tapes[tape]->tape.stage, tape); });
+
+    std::vector<int> piles(tapes.size());
+    std::vector<int> waits(tapes.size());
+    std::vector<int> fallsAfter(partCount);
+    for (const size_t tape : outsideIn) {
+        for (const size_t upper : above[tape]) {
+            piles[tape] = std::max(piles[tape], piles[upper] + 1);
+            waits[tape] = std::max(waits[tape], waits[upper] + 1);
+        }
+        for (const size_t part : tapes[tape]->coveringParts)
+            waits[tape] = std::max(waits[tape], fallsAfter[part]);
+        for (const Hold& hold : tapes[tape]->tape.holds)
+            fallsAfter[hold.part] = std::max(fallsAfter[hold.part], waits[tape] + 1);
+    }
+    return {std::ranges::max(piles), std::ranges::max(waits), std::reduce(waits.begin(), waits.end() - 1),
+            waits.back()};
 }
 
 Taper::Taper(const LevelSource& source, const Model& model)
@@ -107,7 +149,7 @@ std::vector<TapeSource> Taper::Tapes() const {
 }
 
 Wish Taper::NextWish() const {
-    const float hidden = _taping.hidden.value_or(std::clamp(static_cast<float>(_taping.count - 15) / 200, 0.0f, 0.55f));
+    const float hidden = _taping.hidden.value_or(std::clamp(static_cast<float>(_taping.count - 15) / 200, 0.0f, 0.42f));
     const auto share = [&](auto test) {
         return static_cast<float>(std::ranges::count_if(_laid, test)) / static_cast<float>(_laid.size() + 1);
     };
@@ -168,12 +210,14 @@ std::optional<Fit> Taper::Examine(Candidate candidate, const Wish& wish) const {
         if (meeting == Meeting::Crossing)
             fit.crossed.push_back(other);
     }
-    if (!fit.crossed.empty() && HighestLayerWith(fit) > HighestLayer)
-        return std::nullopt;
     const Cover cover = FindCover(_model, fit.tape.stage, fit.tape.ribbon);
     if (cover.isNicked || cover.showsThrough || cover.seenWhenFree < 0.7f)
         return std::nullopt;
     if (HangsInAir(_model, fit.tape.ribbon, fit.tape.holds))
+        return std::nullopt;
+    fit.coveringParts = cover.parts;
+    fit.stack = StackWith(fit);
+    if (fit.stack.highestLayer > HighestLayer)
         return std::nullopt;
     fit.isHidden = cover.IsHidden();
     fit.merit = Merit(fit, wish);
@@ -194,27 +238,20 @@ float Taper::Merit(const Fit& fit, const Wish& wish) const {
     merit += fit.crossed.empty() != wish.isCrossing ? 2.0f : 0;
     for (const Hold& hold : fit.tape.holds)
         merit += 0.8f / static_cast<float>(1 + _tapesOnPart[hold.part]) - (hold.length < 0.3f ? 1.0f : 0);
-    return merit;
+
+    // A long chain of waiting leaves the player hunting for the one free tape, with no choice to make.
+    const Stack before = _laid.empty() ? Stack() : _laid.back().stack;
+    const int delay = fit.stack.waiting - before.waiting - before.newestWaits;
+    return merit - 2.5f * static_cast<float>(fit.stack.rounds - before.rounds) - 0.3f * static_cast<float>(delay);
 }
 
-int Taper::HighestLayerWith(const Fit& fit) const {
+Stack Taper::StackWith(const Fit& fit) const {
     std::vector<const Fit*> tapes;
     tapes.reserve(_laid.size() + 1);
     for (const Fit& laid : _laid)
         tapes.push_back(&laid);
     tapes.push_back(&fit);
-    std::vector<int> layers(tapes.size());
-    // Each pass lets a pile grow by at least one, so this many show whether any grows too high.
-    for (int pass = 0; pass <= HighestLayer; ++pass) {
-        for (size_t newer = 0; newer < tapes.size(); ++newer) {
-            for (const size_t older : tapes[newer]->crossed) {
-                const bool isOver = tapes[newer]->tape.stage >= tapes[older]->tape.stage;
-                int& upper = layers[isOver ? newer : older];
-                upper = std::max(upper, layers[isOver ? older : newer] + 1);
-            }
-        }
-    }
-    return std::ranges::max(layers);
+    return MeasureStack(tapes, _model.parts.size());
 }
 
 /// Joins each bare part to the part that it touches most, one that holds a tape if there is any.
