@@ -9,9 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int PageSize = 2048;
-/// A sprite with more pixels, or a longer side, would crowd the page.
+/// A larger sprite would crowd the page.
 constexpr int MaxPackedPixels = 256 * 1024;
-constexpr int MaxPackedSide = 1024;
+constexpr int MaxPackedWidth = 1024;
+constexpr int MaxPackedHeight = 400;
 constexpr std::int64_t MaxLargePixels = 16'000'000;
 /// Glyph sizes are kept to this fraction of a pixel.
 constexpr float SizeSteps = 8;
@@ -133,7 +134,7 @@ Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& picture) {
     entry.lastUsed = _frame;
     const Size2 size = picture.Size();
     const int pixels = size.x * size.y;
-    if (pixels > MaxPackedPixels || std::max(size.x, size.y) > MaxPackedSide) {
+    if (pixels > MaxPackedPixels || size.x > MaxPackedWidth || size.y > MaxPackedHeight) {
         entry.ownTexture = std::make_unique<Texture>(picture);
         entry.region.texture = entry.ownTexture.get();
         _largePixels += pixels;
@@ -159,21 +160,19 @@ void Atlas::Pack(Entry& entry, const Bitmap& bordered) {
 Atlas::Shelf& Atlas::ShelfFor(Size2 size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves) {
-        const bool fits = shelf.height >= size.y && shelf.height <= size.y * 2 && shelf.usedWidth + size.x <= PageSize;
-        if (fits && (!best || shelf.height < best->height))
+        if (shelf.height >= size.y && shelf.usedWidth + size.x <= PageSize && (!best || shelf.height < best->height))
             best = &shelf;
     }
-    if (best)
-        return *best;
 
     // A little taller than needed, for the next glyphs of the same text.
     const int height = size.y + std::min(size.y / 6, 16);
-    int top = _shelves.empty() ? PageSize : _shelves.back().top + _shelves.back().height;
-    if (top + height > PageSize) {
+    const int top = _shelves.empty() ? PageSize : _shelves.back().top + _shelves.back().height;
+    const bool pageIsFull = top + height > PageSize;
+    if (best && (best->height <= size.y * 2 || pageIsFull))
+        return *best;
+    if (pageIsFull)
         _pages.push_back(std::make_unique<Texture>(Bitmap(Size2(PageSize))));
-        top = 0;
-    }
-    return _shelves.emplace_back(Shelf{_pages.back().get(), top, height});
+    return _shelves.emplace_back(Shelf{_pages.back().get(), pageIsFull ? 0 : top, height});
 }
 
 void Atlas::Compact() {
