@@ -77,6 +77,7 @@ void DrawList::Begin(const Camera* camera, const Material* batchMaterial) {
     _vertices.clear();
     _indices.clear();
     _hasMeshes = false;
+    _hidesCameras = false;
 }
 
 void DrawList::Sort() {

@@ -74,6 +74,8 @@ public:
 
     void Add(const Batch& batch);
     void Add(const MeshRenderer& renderer);
+    /// Tells that the overlay leaves no pixel of the cameras' picture to be seen, which is then not drawn.
+    void HideCameras() { _hidesCameras = true; }
 
     /// For the renderer and its back end.
     void Begin(const Camera* camera, const Material* batchMaterial);
@@ -81,6 +83,7 @@ public:
     int ItemCount() const { return static_cast<int>(_order.size()); }
     /// In drawing order, once sorted.
     const DrawItem& Item(int index) const { return _items[_order[index].item]; }
+    bool HidesCameras() const { return _hidesCameras; }
     bool HasMeshes() const { return _hasMeshes; }
     std::span<const BatchVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
@@ -109,6 +112,7 @@ private:
     std::vector<BatchVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     bool _hasMeshes = false;
+    bool _hidesCameras = false;
 };
 
 } // namespace engine

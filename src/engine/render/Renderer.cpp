@@ -52,19 +52,19 @@ void Renderer::DrawPicture() {
     std::ranges::sort(_drawingOrder, DrawsEarlier);
     _cameraLists.resize(std::max(_cameraLists.size(), _cameras.size()));
 
+    Collect(_overlayList, nullptr);
     std::size_t onScreen = 0;
     for (const Camera* camera : _drawingOrder) {
         if (camera->IsDestroying())
             continue;
         if (camera->TargetTexture()) {
-            Collect(_spareList, camera);
-            _backend->DrawToTexture(_spareList, *camera->TargetTexture());
-        } else {
+            Collect(_targetList, camera);
+            _backend->DrawToTexture(_targetList, *camera->TargetTexture());
+        } else if (!_overlayList.HidesCameras()) {
             Collect(_cameraLists[onScreen++], camera);
         }
     }
-    Collect(_spareList, nullptr);
-    _backend->DrawPicture(std::span(_cameraLists).first(onScreen), _spareList, GetDevices().display.PictureSize());
+    _backend->DrawPicture(std::span(_cameraLists).first(onScreen), _overlayList, GetDevices().display.PictureSize());
 }
 
 void Renderer::Collect(DrawList& list, const Camera* camera) {

@@ -18,7 +18,7 @@ public:
     /// While false a frame skips drawing altogether; `Capture` still works.
     void SetDrawsFrames(bool draws) { _drawsFrames = draws; }
 
-    /// Raised for each camera's list and then for the overlay's, for whoever has batches to add. It must not change the
+    /// Raised for the overlay's list and then for each camera's, for whoever has batches to add. It must not change the
     /// game: a picture may be drawn at any time, or never.
     Signal<DrawList&>& Collecting() { return _collecting; }
 
@@ -48,8 +48,9 @@ private:
     std::vector<Camera*> _drawingOrder;
     std::vector<const MeshRenderer*> _meshRenderers;
     std::vector<DrawList> _cameraLists;
-    /// The overlay's, and before that each target texture's.
-    DrawList _spareList;
+    DrawList _overlayList;
+    /// Serves each target texture in turn.
+    DrawList _targetList;
     Asset<Material> _batchMaterial;
     bool _askedForBatchMaterial = false;
     int _drawCalls = 0;

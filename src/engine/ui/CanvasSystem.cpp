@@ -102,9 +102,10 @@ void CanvasSystem::CollectFrom(const Node& node, Entry inherited, const Mat4& wo
 
 void CanvasSystem::Draw(DrawList& list) {
     std::span<const Entry> entries = Collect(&list);
-    for (int i = Count(entries) - 1; i > 0; --i) {
+    for (int i = Count(entries) - 1; i >= 0; --i) {
         if (HidesScreen(entries[i])) {
             entries = entries.subspan(i);
+            list.HideCameras();
             break;
         }
     }

@@ -212,7 +212,8 @@ TEST_F(ShopTest, WithoutStoreRowsOnlyTheSpecialDealCanBeHad) {
 }
 
 TEST(StorePriceTest, DefaultPricesLoseTheirTrailingZeros) {
-    const std::pair<float, const char*> cases[] = {{4.99f, "$4.99"}, {0.5f, "$0.5"}, {5, "$5"}, {100, "$100"}, {0, "$1"}};
+    const std::pair<float, const char*> cases[] = {
+        {4.99f, "$4.99"}, {0.5f, "$0.5"}, {5, "$5"}, {100, "$100"}, {0, "$1"}};
     for (const auto& [price, text] : cases) {
         StoreItem item;
         item.defaultPrice = price;

@@ -67,11 +67,12 @@ TEST_F(PaintingTest, FillsAndHolesLeaveTheirPartsOut) {
 }
 
 TEST_F(PaintingTest, WhatAnOpaqueScreenCoversIsNotDrawn) {
-    Show(R"({"Image": {"gray": true}}, {"name": "Cover", "Image": {"sprite": "Framed"}})");
+    Instantiate(R"({"Camera": {}, "children": [{"Canvas": {"mode": "Camera", "camera": "/"}, "Image": {}}]})");
+    Show(R"({"Image": {"gray": true, "color": "shadow"}}, {"name": "Cover", "Image": {"sprite": "Framed"}})");
     EXPECT_EQ(GetRenderer().DrawCalls(), 1);
     Get<Image>("Cover").SetAlpha(0.9f);
     RunFrames();
-    EXPECT_EQ(GetRenderer().DrawCalls(), 2);
+    EXPECT_EQ(GetRenderer().DrawCalls(), 3);
 }
 
 TEST_F(PaintingTest, AFullAtlasKeepsWhatIsStillShown) {
