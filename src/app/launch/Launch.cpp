@@ -32,6 +32,7 @@ void Launch(World& world, const LaunchOptions& options) {
         world.Service<DeveloperTools>();
     if (!Scenes().Load(options.scene))
         throw std::runtime_error("the game's assets have no scene \"" + options.scene + "\"");
+    BootProfiler::AfterSplashScreen();
     BootProfiler::BeforeSplashScreen();
 }
 

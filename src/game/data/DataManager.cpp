@@ -4,6 +4,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/TypeName.h"
 #include "game/data/profile/UserLevelInfo.h"
 
 #include <algorithm>
@@ -73,6 +74,11 @@ int DataManager::GetLevelDifficulty(int level) {
     return row ? row->difficulty : 0;
 }
 
+bool DataManager::TryGetLevelDifficulty(int /*level*/, int& difficulty) const {
+    difficulty = 1;
+    return false;
+}
+
 int DataManager::GetRealLevelBaseOnLevel(int level) const {
     return UserLevelInfo::Instance().GetRealLevelForInfo(level, MaxLevel());
 }
@@ -106,6 +112,10 @@ bool DataManager::HasContainer(bool isNotify) const {
     if (!_container && isNotify)
         LogError("SheetContainer is null");
     return _container.has_value();
+}
+
+void DataManager::WarnOfMissingSheet(const std::type_info& row) {
+    LogWarning("Sheet of type {}Sheet not found", TypeName(row));
 }
 
 std::optional<std::string> DataManager::GetName() const {

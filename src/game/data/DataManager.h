@@ -32,6 +32,8 @@ public:
     /// By authored level; null and 0 when it has no row.
     engine::Asset<LevelItem> GetLevelItemByLevel(int level);
     int GetLevelDifficulty(int level);
+    /// Always fails, leaving 1 in `difficulty`.
+    bool TryGetLevelDifficulty(int level, int& difficulty) const;
     /// The authored level that is played for a level number.
     int GetRealLevelBaseOnLevel(int level) const;
     /// An authored level's stuck points.
@@ -54,10 +56,15 @@ public:
         return GetItemById<ResourceItem>(ToInt(id), isNotify);
     }
 
-    /// The container's sheet of such rows; null before the first load.
+    /// The container's sheet of such rows; null before the first load, and for rows that no sheet holds.
     template <class Row>
     const Sheet<Row>* GetSheetData(bool isNotify = false) const {
-        return HasContainer(isNotify) ? MatchSheet<Row>(std::nullopt) : nullptr;
+        if (!HasContainer(isNotify))
+            return nullptr;
+        const Sheet<Row>* sheet = MatchSheet<Row>(std::nullopt);
+        if (!sheet && isNotify)
+            WarnOfMissingSheet(typeid(Row));
+        return sheet;
     }
     template <class Row>
     const Sheet<Row>* FindSheet(std::string_view name) const {
@@ -97,6 +104,7 @@ private:
     void ApplyRemoteConfigStuckPoints();
     const Item* FindItem(int id, bool isNotify) const;
     bool HasContainer(bool isNotify) const;
+    static void WarnOfMissingSheet(const std::type_info& row);
 
     template <class Row>
     const Sheet<Row>* MatchSheet(std::optional<std::string_view> wantedName) const {

@@ -22,7 +22,7 @@ DataManager::StoreMap BuildStoresByType(const Sheet<StoreItem>& rows) {
     DataManager::StoreMap stores;
     for (const Asset<StoreItem>& row : rows) {
         const std::string key(EnumName(row->type));
-        LogInfo("Key {}:{};", stores.contains(key) ? "Exists" : "Added", key);
+        LogInfo("{}{};", stores.contains(key) ? "Key Exists:" : "Key Added:", key);
         stores[key].push_back(row);
     }
     for (const auto& [key, ofType] : stores)
@@ -63,11 +63,11 @@ bool DataManager::LoadContainer() {
             return true;
     } catch (const std::exception& failure) {
         LogWarning("DataManager.LoadData bake failed, falling back to direct row loading. {}", failure.what());
-        if (container.TryBuildFromResources())
+        if (container.TryBuildContainerFromResources())
             return true;
     }
     LogWarning("DataManager.LoadData bake returned false, falling back to direct row loading.");
-    if (container.TryBuildFromResources())
+    if (container.TryBuildContainerFromResources())
         return true;
     LogError("DataManager.LoadData failed to restore any valid sheet data.");
     return false;

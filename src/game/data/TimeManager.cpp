@@ -1,6 +1,7 @@
 #include "game/data/TimeManager.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/data/profile/UserInfo.h"
@@ -16,35 +17,30 @@ ENGINE_COMPONENT(TimeManager);
 
 namespace {
 
-void Run(const Action& action) {
-    if (action)
-        action();
-}
-
 Routine RunAfter(float seconds, Action action) {
     co_await Seconds(seconds);
-    Run(action);
+    CallIfSet(action);
 }
 
 /// Without end when there is no `quantity`.
 Routine RunRepeatedly(Action action, float seconds, std::optional<std::int64_t> quantity) {
     for (std::int64_t runs = 0; !quantity || runs < *quantity; ++runs) {
-        Run(action);
+        CallIfSet(action);
         co_await Seconds(seconds);
     }
 }
 
-Routine ShowSeconds(double seconds, int (*round)(double), TimeManager::SecondsDisplay display) {
+Routine ShowSeconds(double seconds, int (*round)(double), std::string format, TimeManager::SecondsDisplay display) {
     if (seconds <= 0)
         co_return;
     while (seconds > 0) {
         if (display.label)
-            display.label->SetText(fmt::format(fmt::runtime(display.format), round(seconds)));
-        Run(display.onTick);
+            display.label->SetText(fmt::format(fmt::runtime(format), round(seconds)));
+        CallIfSet(display.callbackTimer);
         co_await Seconds(1);
         seconds -= 1;
     }
-    Run(display.onComplete);
+    CallIfSet(display.callback);
 }
 
 } // namespace
@@ -54,7 +50,7 @@ void TimeManager::StartCountDown(int id, float seconds, Action onComplete) {
     if (seconds > 0)
         _timers[id] = {RealTime() + seconds, std::move(onComplete), StartRoutine(WatchCountDown(id, seconds))};
     else
-        Run(onComplete);
+        CallIfSet(onComplete);
 }
 
 void TimeManager::StopCountDown(int id) {
@@ -66,7 +62,7 @@ void TimeManager::CompleteCountDown(int id) {
     // Taken out first, because the callback may start the same id again.
     if (const auto timer = _timers.extract(id)) {
         timer.mapped().routine.Stop();
-        Run(timer.mapped().onComplete);
+        CallIfSet(timer.mapped().onComplete);
     }
 }
 
@@ -86,8 +82,7 @@ void TimeManager::CountDown(Text& label, int start, int end, float duration, Act
     MakeTween(&label, nullptr, duration, [&label, start, end, onUpdate = std::move(onUpdate)](float t) {
         const int value = RoundToInt(LerpUnclamped<double>(start, end, t));
         label.SetText(std::to_string(value));
-        if (onUpdate)
-            onUpdate(value);
+        CallIfSet(onUpdate, value);
     }).OnComplete(std::move(onComplete));
 }
 
@@ -129,11 +124,16 @@ void TimeManager::InvokeMethodRepeatedQuantity(Action action, float seconds, std
 }
 
 void TimeManager::StartCountDownSecond(const std::string& name, double seconds, SecondsDisplay display) {
-    StartNamed(name, ShowSeconds(seconds, CeilToInt, std::move(display)));
+    StartCountDownSecondWithFormat(name, seconds, "{0}", std::move(display));
 }
 
 void TimeManager::StartCountDownSecondV2(const std::string& name, double seconds, SecondsDisplay display) {
-    StartNamed(name, ShowSeconds(seconds, FloorToInt, std::move(display)));
+    StartNamed(name, ShowSeconds(seconds, FloorToInt, "{0}", std::move(display)));
+}
+
+void TimeManager::StartCountDownSecondWithFormat(const std::string& name, double seconds, std::string format,
+                                                 SecondsDisplay display) {
+    StartNamed(name, ShowSeconds(seconds, CeilToInt, std::move(format), std::move(display)));
 }
 
 Routine TimeManager::WaitForRealSeconds(float seconds) {

@@ -30,10 +30,10 @@ public:
     /// What a countdown in whole seconds shows and calls.
     struct SecondsDisplay {
         engine::Handle<engine::Text> label;
-        /// "{0}" stands for the seconds left.
-        std::string format = "{0}";
-        engine::Action onTick;
-        engine::Action onComplete;
+        /// Runs each second.
+        engine::Action callbackTimer;
+        /// Runs at the end.
+        engine::Action callback;
     };
 
     /// Starting a routine stops the one of the same name; an empty name is no name.
@@ -48,6 +48,9 @@ public:
     /// Shows the seconds left rounded up, or in the second version down.
     void StartCountDownSecond(const std::string& name, double seconds, SecondsDisplay display);
     void StartCountDownSecondV2(const std::string& name, double seconds, SecondsDisplay display);
+    /// In `format`, "{0}" stands for the seconds left.
+    void StartCountDownSecondWithFormat(const std::string& name, double seconds, std::string format,
+                                        SecondsDisplay display);
     static engine::Routine WaitForRealSeconds(float seconds);
 
     /// Stops every countdown and routine without running a callback.

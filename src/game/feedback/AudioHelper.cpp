@@ -4,14 +4,11 @@
 #include "engine/core/Strings.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/feedback/sound/SoundManager.h"
+#include "game/framework/ConversionHelper.h"
 
 namespace peelbox {
-namespace {
 
-constexpr float SilenceDecibels = -144;
-constexpr float LowestSliderValue = 0.0001f;
-
-} // namespace
+using namespace engine;
 
 std::string_view AudioHelper::GetMixerParameterName(AudioGroup group) {
     switch (group) {
@@ -23,27 +20,26 @@ std::string_view AudioHelper::GetMixerParameterName(AudioGroup group) {
     }
 }
 
-engine::Mixer* AudioHelper::GetMixer() {
+Mixer* AudioHelper::GetMixer() {
     const SoundManager* manager = SoundManager::TryGetInstance();
     return manager ? manager->AudioMixer() : nullptr;
 }
 
 std::string AudioHelper::GetAudioMixerGroup(std::string_view name) {
-    const engine::Mixer* mixer = GetMixer();
+    const Mixer* mixer = GetMixer();
     if (mixer && mixer->HasGroup(name))
         return std::string(name);
     if (mixer)
-        engine::LogInfo("The group: '{}' could not be found!", name);
+        LogInfo("The group: '{}' could not be found!", name);
     return "";
 }
 
-void AudioHelper::SetAudioMixerVolume(engine::Mixer* mixer, AudioGroup group) {
+void AudioHelper::SetAudioMixerVolume(Mixer* mixer, AudioGroup group) {
     const UserInfo* profile = UserInfo::TryGetInstance();
     if (!mixer || !profile)
         return;
     const float* volume = profile->Volumes().Find(group);
-    mixer->SetParameter(GetMixerParameterName(group),
-                        volume && *volume > 0 ? 20 * std::log10(*volume) : SilenceDecibels);
+    mixer->SetParameter(GetMixerParameterName(group), LinearToDecibel(volume ? std::max(*volume, 0.0f) : 0));
 }
 
 bool AudioHelper::IsMusicOn() {
@@ -51,11 +47,10 @@ bool AudioHelper::IsMusicOn() {
     return profile && profile->Settings().music;
 }
 
-engine::Voice& AudioHelper::CreateAudioSource(const AudioSourceOptions& options) {
-    const bool hasGroup = !engine::IsBlank(options.audioGroupName);
-    engine::Node& node =
-        engine::CreateNode(engine::IsBlank(options.name) ? "runtime_audiosource" : options.name, options.parent);
-    return node.Add<engine::Voice>([&](engine::Voice& voice) {
+Voice& AudioHelper::CreateAudioSource(const AudioSourceOptions& options) {
+    const bool hasGroup = !IsBlank(options.audioGroupName);
+    Node& node = CreateNode(IsBlank(options.name) ? "runtime_audiosource" : options.name, options.parent);
+    return node.Add<Voice>([&](Voice& voice) {
         voice.Settings() = {
             .clip = options.clip,
             .mixerGroup = hasGroup ? GetAudioMixerGroup(options.audioGroupName) : "",
@@ -64,26 +59,18 @@ engine::Voice& AudioHelper::CreateAudioSource(const AudioSourceOptions& options)
             .volume = options.volume,
             .pitch = options.pitch,
             .spatialBlend = options.is2D ? 0.0f : 1.0f,
-            .ignoreListenerPause = options.audioGroupName == engine::EnumName(AudioGroup::UI),
+            .ignoreListenerPause = options.audioGroupName == EnumName(AudioGroup::UI),
         };
     });
 }
 
-engine::Routine AudioHelper::FadeAudio(engine::Handle<engine::Voice> source, float duration, float targetVolume) {
+Routine AudioHelper::FadeAudio(Handle<Voice> source, float duration, float targetVolume) {
     const float startVolume = source ? source->Settings().volume : 0;
     for (float elapsed = 0; source && elapsed < duration;) {
-        elapsed += engine::Time().unscaledDelta;
-        source->Settings().volume = engine::Lerp(startVolume, targetVolume, engine::Clamp01(elapsed / duration));
-        co_await engine::NextFrame();
+        elapsed += Time().unscaledDelta;
+        source->Settings().volume = Lerp(startVolume, targetVolume, Clamp01(elapsed / duration));
+        co_await NextFrame();
     }
-}
-
-float ToLogarithmicVolume(float sliderValue) {
-    return 20 * std::log10(std::max(sliderValue, LowestSliderValue));
-}
-
-float ToLogarithmicFraction(float fraction) {
-    return std::log10(fraction * 9 + 1);
 }
 
 } // namespace peelbox

@@ -23,11 +23,13 @@ struct AudioSourceOptions {
 
 /// The names that the game knows the mixer by, and what its players of music share.
 struct AudioHelper {
+    static constexpr std::string_view MusicGroupName = "BGM";
     static constexpr std::string_view MasterVolumeParam = "master_volume";
     static constexpr std::string_view MusicVolumeParam = "music_volume";
     static constexpr std::string_view SFXMasterVolumeParam = "sfx_volume";
     static constexpr std::string_view UiVolumeParam = "ui_volume";
     static constexpr std::string_view VehicleVolumeParam = "vehicle_sfx_volume";
+    static constexpr std::string_view VehicleLowPassParam = "vehicle_sfx_lowpass_frequency";
 
     static std::string_view GetMixerParameterName(AudioGroup group);
     /// The sound manager's mixer; null without one.
@@ -44,10 +46,5 @@ struct AudioHelper {
     /// Takes `duration` seconds, whatever the time scale.
     static engine::Routine FadeAudio(engine::Handle<engine::Voice> source, float duration, float targetVolume);
 };
-
-/// A slider's 0..1 in decibels, from -80 to 0.
-float ToLogarithmicVolume(float sliderValue);
-/// Bends 0..1 so that a fade along it sounds even.
-float ToLogarithmicFraction(float fraction);
 
 } // namespace peelbox

@@ -15,8 +15,12 @@ namespace {
 
 constexpr int DaysPerWeek = 7;
 
+std::chrono::local_days DayOf(double stamp) {
+    return std::chrono::local_days(std::chrono::days(FloorToInt(stamp / SecondsPerDay)));
+}
+
 std::chrono::local_days Today() {
-    return std::chrono::local_days(std::chrono::days(FloorToInt(GetTimeStamp() / SecondsPerDay)));
+    return DayOf(GetTimeStamp());
 }
 
 double StampOf(std::chrono::local_days day) {
@@ -63,6 +67,12 @@ int GetCurrentWeekOfYear() {
     const std::chrono::local_days today = Today();
     const std::chrono::local_days newYear(std::chrono::year_month_day(today).year() / std::chrono::January / 1);
     return static_cast<int>((today - newYear).count()) / DaysPerWeek + 1;
+}
+
+std::string DateText(double stamp) {
+    const std::chrono::year_month_day date(DayOf(stamp));
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
 }
 
 std::string TimeFormat(float seconds) {

@@ -21,6 +21,8 @@ double GetTimeLeftUntilEndOfWeek();
 /// 1 for the first seven days of January, up to 53.
 int GetCurrentWeekOfYear();
 
+/// "2026-01-31".
+std::string DateText(double stamp);
 /// "04:05", or "01:02:05" from an hour on.
 std::string TimeFormat(float seconds);
 /// "1H2M5S", without whole days and without any part that is zero.

@@ -1,6 +1,7 @@
 #include "game/services/Constant.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "engine/device/Host.h"
 
@@ -25,9 +26,8 @@ void Constant::ChangeState(HostState state) {
 }
 
 void Constant::GrantReward() {
-    // Taken first: a host that answers twice must not pay twice, and the reward may ask for the next video.
-    if (const engine::Action reward = std::exchange(_rewardEvent, nullptr))
-        reward();
+    // A host that answers twice must not pay twice.
+    engine::CallOnce(_rewardEvent);
 }
 
 bool Constant::TalksToHost() const {

@@ -1,5 +1,6 @@
 #include "game/services/GameService.h"
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/data/profile/UserInfo.h"
@@ -11,6 +12,18 @@
 #include "game/services/remote/QMData.h"
 
 namespace peelbox {
+namespace {
+
+void SpecialDealsOnScreenLoad(SpecialDealsController& popup) {
+    popup.Init(IAPPlacement::IngamePopup, IAPTriggerTypeEnum::Popup);
+}
+
+void SpecialDealsDirectGrantOnScreenLoad(SpecialDealsController& popup) {
+    SpecialDealsOnScreenLoad(popup);
+    popup.TriggerDirectPurchase();
+}
+
+} // namespace
 
 GameService& GameService::Instance() {
     return engine::Service<GameService>();
@@ -20,8 +33,7 @@ void GameService::PlayGameMode(GamePlayMode mode, int level, const engine::Actio
     _currentGameMode = mode;
     _currentLevel = level;
     _useSkipLevel = false;
-    if (callback)
-        callback();
+    engine::CallIfSet(callback);
 }
 
 void GameService::PlayNextGame(const engine::Action& callback) {
@@ -93,17 +105,12 @@ bool GameService::CanShowNoAdsOffer() const {
 }
 
 void GameService::ShowSpecialDealPopup() {
-    Core::Add<SpecialDealsController>(SpecialDealsController::NAME, [](SpecialDealsController& popup) {
-        popup.Init(IAPPlacement::IngamePopup, IAPTriggerTypeEnum::Popup);
-    });
+    Core::Add<SpecialDealsController>(SpecialDealsController::NAME, SpecialDealsOnScreenLoad);
     Constant::Instance().ChangeState(HostState::PopupOpened);
 }
 
 void GameService::GrantSpecialDealDirectly() {
-    Core::Add<SpecialDealsController>(SpecialDealsController::NAME, [](SpecialDealsController& popup) {
-        popup.Init(IAPPlacement::IngamePopup, IAPTriggerTypeEnum::Popup);
-        popup.TriggerDirectPurchase();
-    });
+    Core::Add<SpecialDealsController>(SpecialDealsController::NAME, SpecialDealsDirectGrantOnScreenLoad);
 }
 
 void GameService::ShowNoAdsPopup() {

@@ -92,6 +92,27 @@ TEST_F(SqliteStoreTest, SetsEachUnreadableFileAside) {
     }
 }
 
+TEST_F(SqliteStoreTest, ReadsAFolderThatItCannotWriteToAndLeavesItAlone) {
+    {
+        SqliteStore store(folder);
+        store.SetInt("level", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    // Unlike a permission, this also stops the superuser.
+    std::filesystem::remove(folder + "/lock");
+    std::filesystem::create_directory(folder + "/lock");
+    const std::string saved = ReadFile(file);
+
+    SqliteStore store(folder);
+    EXPECT_EQ(TakeErrors("Nothing will be saved"), 1);
+    EXPECT_EQ(store.FindInt("level"), 3);
+    store.SetInt("level", 4);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(TakeErrors("could not be flushed"), 1);
+    EXPECT_EQ(store.FindInt("level"), 4);
+    EXPECT_EQ(ReadFile(file), saved);
+}
+
 TEST_F(SqliteStoreTest, RefusesASecondCopyOfTheGame) {
     const SqliteStore first(folder);
     EXPECT_THAT([&] { const SqliteStore second(folder); }, ThrowsMessage<std::exception>(HasSubstr("another copy")));

@@ -38,6 +38,14 @@ TEST_F(GameData, WithoutSheetsOnlyTheLooseLevelRowsAreRescued) {
     EXPECT_EQ(data.LevelList().front()->level, 1);
 }
 
+TEST_F(GameData, ASheetThatIsNoListFailsTheLoad) {
+    Resources().AddFile("data/Resource.json", "{}");
+    DataManager::Instance().LoadData();
+    EXPECT_FALSE(DataManager::Instance().IsDataLoaded());
+    EXPECT_EQ(TakeErrors("TryBuildContainerFromResources failed"), 2);
+    EXPECT_EQ(TakeErrors("failed to restore any valid sheet data"), 1);
+}
+
 TEST_F(GameData, RemoteStuckPointsWinUnlessTheyAreMalformed) {
     const auto pointsWith = [this](std::string_view remote) {
         devices.store.SetString("spawn_point_test", remote);

@@ -1,5 +1,7 @@
 #include "DataTest.h"
 #include "engine/assets/SceneLoader.h"
+#include "game/data/TimeManager.h"
+#include "game/data/startup/DataLoadingController.h"
 
 using namespace engine;
 using namespace peelbox;
@@ -31,6 +33,17 @@ TEST_F(StartUp, ALaterLevelOpensHomeAndALostOneCostsEnergyOnce) {
     EXPECT_EQ(Profile().Energy(), 4);
     EXPECT_EQ(Store().GetInt("save_user_energy"), 4);
     EXPECT_EQ(FindAllInScene<DataPersistenceManager>().size(), 1u);
+}
+
+TEST_F(StartUp, APlainLoadHandsOverTheScenesControllerOrWarns) {
+    Resources().AddFile("Scenes/Plain.json", R"({"children": [{"active": false, "TimeManager": {}}]})");
+    int found = 0;
+    DataLoadingController::LoadSceneAndInit<TimeManager>("Plain", [&](TimeManager&) { ++found; });
+    RunFrames();
+    DataLoadingController::LoadSceneAndInit<DataManager>("Plain", [&](DataManager&) { ++found; });
+    RunFrames();
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(CountLogLines("LoadSceneAndInit could not find controller DataManager in scene Plain"), 1);
 }
 
 TEST_F(StartUp, WithoutDataItStaysOnTheLoadingScene) {

@@ -32,7 +32,7 @@ TEST_F(Timers, NamedRoutinesReplaceOneAnotherAndClear) {
     std::string ran;
     timers.DelayAction("a", 1, [&] { ran += "x"; });
     timers.InvokeMethodRepeatedQuantity([&] { ran += "q"; }, 0.1f, 2, "a");
-    timers.StartCountDownSecond("b", 1.5, {.onTick = [&] { ran += "t"; }, .onComplete = [&] { ran += "!"; }});
+    timers.StartCountDownSecond("b", 1.5, {.callbackTimer = [&] { ran += "t"; }, .callback = [&] { ran += "!"; }});
     RunSeconds(3);
     timers.InvokeMethodRepeated([&] { ran += "r"; }, 1, "c");
     timers.ClearTimer();

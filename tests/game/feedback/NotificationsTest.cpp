@@ -1,6 +1,9 @@
+#include "game/data/profile/UserInfo.h"
 #include "game/data/sheets/Rows.h"
 #include "game/feedback/notifications/AndroidLocalNotificationPlatform.h"
 #include "game/feedback/notifications/LocalNotificationManager.h"
+#include "game/feedback/notifications/NotificationManager.h"
+#include "game/framework/Events.h"
 #include "game/framework/TimeStamps.h"
 #include "support/WorldTest.h"
 
@@ -26,6 +29,19 @@ TEST_F(NotificationsTest, ADailyNoticeIsFirstDueAtItsNextLocalTime) {
 
     EXPECT_FALSE(LocalNotificationManager::IsNotTooCloseTime(GetTimeStamp() + 300));
     EXPECT_TRUE(LocalNotificationManager::IsNotTooCloseTime(GetTimeStamp() + 301));
+}
+
+TEST_F(NotificationsTest, LoadedDataMarksThePermissionAndOnlyASchedulerHearsOfAPause) {
+    NotificationManager& manager = NotificationManager::Instance();
+    for (const bool isLoaded : {false, true}) {
+        engine::Bus().Publish(InitAdEvent{.loadDataCompleted = isLoaded});
+        EXPECT_EQ(UserInfo::Instance().HasRequestedNotificationPermission(), isLoaded);
+    }
+    world->SetPaused(true);
+    manager.SetScheduler(std::make_unique<LocalNotificationManager>(nullptr));
+    world->SetPaused(false);
+    EXPECT_EQ(CountLogLines("RegisterNotifications"), 0);
+    EXPECT_EQ(CountLogLines("ClearNotifications"), 1);
 }
 
 } // namespace

@@ -70,9 +70,11 @@ TEST_F(RemoteSettingsTest, TheShippedManagersSurviveASecondStartAndNeverUseTheNe
     services->Instantiate().Destroy();
     RunFrames();
     const int nodes = world->NodeCount();
+    const engine::Handle<FirebaseManager> first = FirebaseManager::TryGetInstance();
     services->Instantiate().Destroy();
     RunSeconds(30);
     EXPECT_EQ(world->NodeCount(), nodes);
+    EXPECT_FALSE(first);
     ASSERT_TRUE(FirebaseManager::HasInstance());
     EXPECT_TRUE(FirebaseManager::Instance().IsFetchRemoteConfigDone());
     EXPECT_TRUE(devices.network.probed.empty());

@@ -16,12 +16,15 @@ struct UnreadableFile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 void Check(int result) {
     switch (result) {
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE: return;
-    case SQLITE_CANTOPEN:
     case SQLITE_CORRUPT:
     case SQLITE_ERROR:
     case SQLITE_NOTADB: throw UnreadableFile(sqlite3_errstr(result));
@@ -99,21 +102,25 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char byte : path)
+        uri += fmt::format("%{:02x}", byte);
+    return uri;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(std::string folder) : _folder(std::move(folder)) {
-    LockFolder();
     const std::string path = std::filesystem::path(_folder) / FileName;
     try {
-        try {
-            Open(path);
-        } catch (const UnreadableFile& failure) {
-            _database.reset();
-            LogWarning("{} cannot be read ({}); it is kept as {}", path, failure.what(), SetAside(path));
-            Open(path);
-        }
+        LockFolder();
+        OpenOrSetAside(path);
+    } catch (const FolderInUse&) {
+        throw;
     } catch (const std::exception& failure) {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", path, failure.what()));
+        LogError("Nothing will be saved in {}: {}", _folder, failure.what());
+        ReadWithoutWriting(path);
     }
 }
 
@@ -121,21 +128,29 @@ void SqliteStore::LockFolder() {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (error)
-        throw std::system_error(error, "cannot make the data folder " + _folder);
+        throw std::system_error(error, "cannot make the data folder");
     _lock.reset(std::fopen((_folder + "/lock").c_str(), "ae"));
     if (!_lock)
-        throw std::system_error(errno, std::generic_category(), "cannot write to the data folder " + _folder);
+        throw std::system_error(errno, std::generic_category(), "cannot write to the data folder");
 
     // The system drops the lock with the process, so a crash leaves none behind.
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error("another copy of the game is using the data folder " + _folder);
+        throw FolderInUse("another copy of the game is using the data folder " + _folder);
+}
+
+void SqliteStore::OpenOrSetAside(const std::string& path) {
+    try {
+        Open(path);
+    } catch (const UnreadableFile& failure) {
+        _database.reset();
+        LogWarning("{} cannot be read ({}); it is kept as {}", path, failure.what(), SetAside(path));
+        Open(path);
+    }
 }
 
 void SqliteStore::Open(const std::string& path) {
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open(path.c_str(), &database);
-    _database.reset(database);
-    Check(result);
+    Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* database = _database.get();
 
     // Closing a damaged file must not write its journal into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -146,8 +161,35 @@ void SqliteStore::Open(const std::string& path) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+void SqliteStore::ReadWithoutWriting(const std::string& path) {
+    try {
+        if (std::filesystem::exists(path)) {
+            // Even a reader makes a journal where there is none, unless it is told that the file cannot change.
+            const bool hasJournal = std::filesystem::exists(path + "-wal");
+            Connect(FileUri(path) + (hasJournal ? "" : "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            Reset(ReadEntries(_database.get()));
+        }
+    } catch (const std::exception& failure) {
+        LogError("{} cannot be read: {}", path, failure.what());
+    }
+    _database.reset();
+}
+
+void SqliteStore::Connect(const std::string& name, int flags) {
+    _database.reset();
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    _database.reset(database);
+    // Later on the same code means that the journal cannot be made, which is no fault of the file.
+    if (result == SQLITE_CANTOPEN)
+        throw UnreadableFile(sqlite3_errstr(result));
+    Check(result);
+}
+
 void SqliteStore::Commit(const Keys& changed) {
     sqlite3* database = _database.get();
+    if (!database)
+        throw std::runtime_error("cannot write to the data folder " + _folder);
     Execute(database, "BEGIN IMMEDIATE");
     const ScopeExit rollBackUnlessCommitted([database] {
         if (!sqlite3_get_autocommit(database))

@@ -14,8 +14,9 @@ class SqliteStore : public CachedStore {
 public:
     static constexpr std::string_view FileName = "store.db";
 
-    /// Makes the folder if need be. A file that cannot be read is renamed, and the store starts empty. Throws when the
-    /// folder cannot be used, or another store has it open.
+    /// Makes the folder if need be. A file that cannot be read is renamed, and the store starts empty. A folder that
+    /// cannot be written to is an error line: the store then holds what could be read, and every flush fails. Throws
+    /// when another store has the folder open.
     explicit SqliteStore(std::string folder);
 
     std::string Folder() const override { return _folder; }
@@ -27,11 +28,15 @@ private:
     };
 
     void LockFolder();
+    void OpenOrSetAside(const std::string& path);
     void Open(const std::string& path);
+    void ReadWithoutWriting(const std::string& path);
+    void Connect(const std::string& name, int flags);
     void Commit(const Keys& changed) override;
 
     std::string _folder;
     std::unique_ptr<std::FILE, Closer> _lock;
+    /// Null when the folder cannot be written to.
     std::unique_ptr<sqlite3, Closer> _database;
 };
 

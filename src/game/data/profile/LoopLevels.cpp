@@ -12,8 +12,8 @@ using enum LoopDifficulty;
 
 namespace {
 
-constexpr std::array<LoopDifficulty, LoopPatternLength> DifficultyPattern{Normal, Normal, Hard, Normal, Hard,
-                                                                          Hard,   Normal, Hard, Hard,   SuperHard};
+constexpr std::array<LoopDifficulty, PatternLength> DifficultyPattern{Normal, Normal, Hard, Normal, Hard,
+                                                                      Hard,   Normal, Hard, Hard,   SuperHard};
 
 int RecentLevelTrackCount(LoopDifficulty difficulty) {
     return difficulty == SuperHard ? 2 : 3;
@@ -22,11 +22,11 @@ int RecentLevelTrackCount(LoopDifficulty difficulty) {
 } // namespace
 
 int LoopMilestone(int level, int maxLevel) {
-    return level > maxLevel ? (level - maxLevel - 1) % LoopPatternLength + 1 : 0;
+    return level > maxLevel ? (level - maxLevel - 1) % PatternLength + 1 : 0;
 }
 
-LoopDifficulty DifficultyAtMilestone(int milestone) {
-    return milestone >= 1 ? DifficultyPattern[(milestone - 1) % LoopPatternLength] : Normal;
+LoopDifficulty GetDifficultyAtMilestone(int milestone) {
+    return milestone >= 1 ? DifficultyPattern[(milestone - 1) % PatternLength] : Normal;
 }
 
 std::vector<int> LoopPool(const LoopCandidates& candidates, std::optional<LoopDifficulty> difficulty,

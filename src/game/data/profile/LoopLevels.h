@@ -14,12 +14,12 @@ class Random;
 // Past the last authored level, each level number replays an earlier level, by a repeating pattern of difficulties.
 namespace peelbox {
 
-constexpr int LoopPatternLength = 10;
+constexpr int PatternLength = 10;
 
 /// A level number's place in the pattern, from 1; 0 for an authored level.
 int LoopMilestone(int level, int maxLevel);
 /// The pattern repeats; `Normal` for a milestone below 1.
-LoopDifficulty DifficultyAtMilestone(int milestone);
+LoopDifficulty GetDifficultyAtMilestone(int milestone);
 
 /// The authored levels that a loop level can be.
 struct LoopCandidates {

@@ -18,7 +18,7 @@ double StampOr(double stamp, double now) {
 } // namespace
 
 std::optional<Regeneration> Regenerate(const ResourceItem& row, const ResourceData& held, double now) {
-    if (row.duration < 1 || held.value >= static_cast<float>(row.limit))
+    if (held.value >= static_cast<float>(row.limit))
         return std::nullopt;
     const double since = StampOr(held.lastTimeBonus, now);
     const double steps = std::floor(std::max(0.0, now - since) / row.duration);

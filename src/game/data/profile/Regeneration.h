@@ -16,7 +16,7 @@ struct Regeneration {
     int secondsToWait = 0;
 };
 
-/// Nothing when the resource is full or does not regenerate. `now` is a time stamp.
+/// For a row with a duration; nothing when the resource is full. `now` is a time stamp.
 std::optional<Regeneration> Regenerate(const ResourceItem& row, const ResourceData& held, double now);
 
 /// Turns `hours` into unlimited energy, on top of what still runs.

@@ -5,8 +5,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-
 namespace peelbox {
 
 using namespace engine;
@@ -49,10 +47,7 @@ bool UserDataBucketInfo::IsFromDifferentDay(std::string_view date) {
 }
 
 std::string UserDataBucketInfo::GetCurrentDeviceDateString() {
-    using namespace std::chrono;
-    const year_month_day today{sys_days(days(FloorToInt(GetTimeStamp() / SecondsPerDay)))};
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(today.year()), static_cast<unsigned>(today.month()),
-                       static_cast<unsigned>(today.day()));
+    return DateText(GetTimeStamp());
 }
 
 void UserDataBucketInfo::LoadData(const UserData& data) {

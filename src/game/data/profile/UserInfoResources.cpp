@@ -96,6 +96,8 @@ void UserInfo::CheckFreeBonus(ID id) {
 }
 
 void UserInfo::CheckRegeneration(ID id, const ResourceItem& row) {
+    if (row.duration < 1)
+        return;
     const std::optional<Regeneration> due = Regenerate(row, Entry(id), GetTimeStamp());
     if (!due)
         return;
@@ -112,11 +114,11 @@ void UserInfo::CheckRegeneration(ID id, const ResourceItem& row) {
 }
 
 void UserInfo::CheckExpiry(ID id) {
-    const double finish = Entry(id).finishTimeBonus;
-    if (finish <= 0)
+    const ResourceData* held = _resources.Find(ToInt(id));
+    if (!held || held->finishTimeBonus <= 0)
         return;
     // With no time left, the countdown completes at once.
-    const auto secondsLeft = static_cast<float>(RoundToInt(finish - GetTimeStamp()));
+    const auto secondsLeft = static_cast<float>(RoundToInt(held->finishTimeBonus - GetTimeStamp()));
     TimeManager::Instance().StartCountDown(ToInt(id), secondsLeft, [this, id] { Entry(id).finishTimeBonus = 0; });
 }
 

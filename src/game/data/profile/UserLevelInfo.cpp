@@ -40,26 +40,34 @@ bool UserLevelInfo::IsLoopLevel() const {
 }
 
 void UserLevelInfo::UpdateLastLevel() {
-    if (!DataManager::HasInstance()) {
+    if (DataManager::HasInstance()) {
+        if (_level > MaxLevel())
+            FixLoopLevel();
+        else
+            FixAuthoredLevel();
+        PickAhead();
+    } else {
         _lastLevel = std::max(_level, 1);
         LogWarning("[UserLevelInfo.UpdateLastLevel] DataManager is null, fallback LastLevel={}, Level={}", _lastLevel,
                    _level);
-    } else if (_level > MaxLevel()) {
-        FixLoopLevel();
-        PickAhead();
-    } else {
-        _lastLevel = _level;
-        const LoopDifficulty difficulty = GetDifficultyByLevel(_level);
-        RecordRecentLevel(_recentLevelsByDifficulty[difficulty], difficulty, _level);
-        PickAhead();
     }
     DataPersistenceManager::SaveIfPresent();
 }
 
+void UserLevelInfo::FixAuthoredLevel() {
+    _lastLevel = _level;
+    const LoopDifficulty difficulty = GetDifficultyByLevel(_level);
+    RecordRecentLevel(_recentLevelsByDifficulty[difficulty], difficulty, _level);
+}
+
 void UserLevelInfo::FixLoopLevel() {
-    const int* remembered = _loopLevelHistory.Find(_level);
-    _lastLevel = remembered ? *remembered : PickAndRemember(_level);
-    LogInfo("{} level: {}, Level: {}", remembered ? "Get cached" : "Generate", _lastLevel, _level);
+    if (const int* remembered = _loopLevelHistory.Find(_level)) {
+        _lastLevel = *remembered;
+        LogInfo("Get cached level: {}, Level: {}", _lastLevel, _level);
+    } else {
+        _lastLevel = PickAndRemember(_level);
+        LogInfo("Generate level: {}, Level: {}", _lastLevel, _level);
+    }
     LogInfo("RealLevel: {}, UserLevel: {}", _lastLevel, _level);
     ++_loopIndex;
 }
@@ -103,7 +111,7 @@ std::vector<LevelLoopInfo> UserLevelInfo::GetNearbyLevelsInfo(int pastCount, int
 
 LoopDifficulty UserLevelInfo::GetDifficultyByLevel(int level) const {
     if (level > MaxLevel())
-        return DifficultyAtMilestone(GetMilestoneByLevel(level));
+        return GetDifficultyAtMilestone(GetMilestoneByLevel(level));
     DataManager* data = DataManager::TryGetInstance();
     return static_cast<LoopDifficulty>(data ? data->GetLevelDifficulty(level) : 0);
 }
@@ -113,11 +121,11 @@ int UserLevelInfo::GetMilestoneByLevel(int level) const {
 }
 
 int UserLevelInfo::CurrentLoopMilestone() const {
-    return _loopIndex % LoopPatternLength + 1;
+    return _loopIndex % PatternLength + 1;
 }
 
 LoopDifficulty UserLevelInfo::CurrentDifficulty() const {
-    return DifficultyAtMilestone(CurrentLoopMilestone());
+    return GetDifficultyAtMilestone(CurrentLoopMilestone());
 }
 
 std::vector<int> UserLevelInfo::GetAvailableLevelsForDifficulty(LoopDifficulty difficulty) const {

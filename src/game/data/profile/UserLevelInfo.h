@@ -61,6 +61,7 @@ public:
     void SaveData(UserData& data) override;
 
 private:
+    void FixAuthoredLevel();
     void FixLoopLevel();
     void PickAhead();
     int PickAndRemember(int level);

@@ -56,11 +56,11 @@ Routine DataPersistenceManager::AutoSave() {
 }
 
 void DataPersistenceManager::ChooseProfile() {
-    if (_overrideSelectedProfileId) {
-        LogWarning("Overriding selected profile with: {}", _testSelectedProfileId);
-        SelectProfile(_testSelectedProfileId);
-    } else if (_dataHandler) {
+    if (_dataHandler)
         SelectProfile(_dataHandler->GetMostRecentlyUpdatedProfileId().value_or(""));
+    if (_overrideSelectedProfileId) {
+        SelectProfile(_testSelectedProfileId);
+        LogWarning("Overriding selected profile with: {}", _testSelectedProfileId);
     }
 }
 
@@ -70,10 +70,10 @@ void DataPersistenceManager::SelectProfile(std::string_view profileId) {
 
 void DataPersistenceManager::CollectParticipants() {
     const std::vector<IDataPersistence*> inScene = FindAllInScene<IDataPersistence>(Inactive::Include);
-    _participants.assign(inScene.begin(), inScene.end());
-    _participants.emplace_back(&UserInfo::Instance());
-    _participants.emplace_back(&UserDataBucketInfo::Instance());
-    _participants.emplace_back(&UserLevelInfo::Instance());
+    _dataPersistenceObjects.assign(inScene.begin(), inScene.end());
+    _dataPersistenceObjects.emplace_back(&UserInfo::Instance());
+    _dataPersistenceObjects.emplace_back(&UserDataBucketInfo::Instance());
+    _dataPersistenceObjects.emplace_back(&UserLevelInfo::Instance());
 }
 
 void DataPersistenceManager::LoadUserData() {
@@ -99,12 +99,12 @@ void DataPersistenceManager::CreateUserData() {
 }
 
 void DataPersistenceManager::PushToParticipants(const UserData& data) {
-    _isRecordHandedOut = false;
-    for (IDataPersistence* participant : _participants) {
+    _isFirstLoadData = false;
+    for (IDataPersistence* participant : _dataPersistenceObjects) {
         if (participant)
             participant->LoadData(data);
     }
-    _isRecordHandedOut = true;
+    _isFirstLoadData = true;
 }
 
 void DataPersistenceManager::SaveIfPresent() {
@@ -113,13 +113,13 @@ void DataPersistenceManager::SaveIfPresent() {
 }
 
 void DataPersistenceManager::SaveUserData() {
-    if (!_isRecordHandedOut || _disableDataPersistence || !_dataHandler)
+    if (!_isFirstLoadData || _disableDataPersistence || !_dataHandler)
         return;
     if (!_userData) {
         LogWarning("userData is null, cannot save");
         return;
     }
-    for (IDataPersistence* participant : _participants) {
+    for (IDataPersistence* participant : _dataPersistenceObjects) {
         if (participant)
             participant->SaveData(*_userData);
     }

@@ -20,6 +20,12 @@ public:
     void SaveUserData();
     bool HasUserData() const { return _userData.has_value(); }
 
+    /// The application's pause and return, for a host that reports them by itself. Both save.
+    void OnPauseApp() { SaveUserData(); }
+    void OnResumeApp() { SaveUserData(); }
+
+    /// Always empty: only the selected profile's record is kept in memory.
+    OrderedMap<std::string, UserData> GetAllProfilesUserData() const { return {}; }
     const std::string& SelectedProfileId() const { return _selectedProfileId; }
     void ChangeSelectedProfileId(std::string_view profileId);
     /// Then chooses a profile again and loads it.
@@ -51,10 +57,10 @@ private:
 
     std::optional<FileDataHandler> _dataHandler;
     std::optional<UserData> _userData;
-    std::vector<engine::Handle<IDataPersistence>> _participants;
+    std::vector<engine::Handle<IDataPersistence>> _dataPersistenceObjects;
     std::string _selectedProfileId;
     /// Every participant holds the record's state, so that a save cannot mix two profiles or write defaults.
-    bool _isRecordHandedOut = false;
+    bool _isFirstLoadData = false;
 
     ENGINE_FIELDS(DataPersistenceManager, PersistentSingleton<DataPersistenceManager>, _disableDataPersistence,
                   _initializeDataIfNull, _overrideSelectedProfileId, _testSelectedProfileId, _fileName, _useEncryption,

@@ -24,7 +24,7 @@ void FlushOrFail(KeyValueStore& store) {
 FileDataHandler::FileDataHandler(KeyValueStore& store, std::string_view fileName, std::string codeWord)
     : _store(store),
       _dataFileName(IsBlank(fileName) ? "data" : fileName),
-      _codeWord(std::move(codeWord)),
+      _encryptionCodeWord(std::move(codeWord)),
       _profileIndexKey(fmt::format("save:{}:profiles", _dataFileName)) {}
 
 std::string FileDataHandler::GetDataKey(std::string_view profileId) const {
@@ -40,9 +40,9 @@ std::optional<UserData> FileDataHandler::Load(std::string_view profileId, Rollba
         LogWarning("Cannot load user data without a profile id.");
         return std::nullopt;
     }
-    const std::string key = GetDataKey(profileId);
-    if (!_store.Has(key) && !_store.Has(GetBackupKey(profileId)))
+    if (!HasRecordOrBackup(profileId))
         return std::nullopt;
+    const std::string key = GetDataKey(profileId);
     std::optional<UserData> data = Deserialize(key);
     if (!data && rollback == Rollback::Allow && AttemptRollback(profileId))
         data = Deserialize(key);
@@ -67,7 +67,7 @@ void FileDataHandler::Delete(std::string_view profileId) {
         LogWarning("Cannot delete user data without a profile id.");
         return;
     }
-    if (!_store.Has(GetDataKey(profileId)) && !_store.Has(GetBackupKey(profileId))) {
+    if (!HasRecordOrBackup(profileId)) {
         LogWarning("No saved record exists for profile: {}", profileId);
         return;
     }
@@ -95,9 +95,13 @@ std::optional<std::string> FileDataHandler::GetMostRecentlyUpdatedProfileId() {
 
 std::string FileDataHandler::EncryptDecrypt(std::string_view text) const {
     std::string result(text);
-    for (std::size_t i = 0; !_codeWord.empty() && i < result.size(); ++i)
-        result[i] = static_cast<char>(result[i] ^ _codeWord[i % _codeWord.size()]);
+    for (std::size_t i = 0; !_encryptionCodeWord.empty() && i < result.size(); ++i)
+        result[i] = static_cast<char>(result[i] ^ _encryptionCodeWord[i % _encryptionCodeWord.size()]);
     return result;
+}
+
+bool FileDataHandler::HasRecordOrBackup(std::string_view profileId) const {
+    return _store.Has(GetDataKey(profileId)) || _store.Has(GetBackupKey(profileId));
 }
 
 std::optional<UserData> FileDataHandler::Deserialize(const std::string& key) const {
@@ -114,8 +118,12 @@ std::optional<UserData> FileDataHandler::Deserialize(const std::string& key) con
 
 bool FileDataHandler::AttemptRollback(std::string_view profileId) {
     const std::optional<std::string> backup = _store.FindString(GetBackupKey(profileId));
-    if (!backup || backup->empty()) {
-        LogWarning("Backup data {} for profile: {}", backup ? "is empty" : "not found", profileId);
+    if (!backup) {
+        LogWarning("Backup data not found for profile: {}", profileId);
+        return false;
+    }
+    if (backup->empty()) {
+        LogWarning("Backup data is empty for profile: {}", profileId);
         return false;
     }
     _store.SetString(GetDataKey(profileId), *backup);

@@ -34,6 +34,7 @@ public:
     std::string EncryptDecrypt(std::string_view text) const;
 
 private:
+    bool HasRecordOrBackup(std::string_view profileId) const;
     std::optional<UserData> Deserialize(const std::string& key) const;
     bool AttemptRollback(std::string_view profileId);
     void TrackProfile(std::string_view profileId);
@@ -42,7 +43,7 @@ private:
 
     engine::KeyValueStore& _store;
     std::string _dataFileName;
-    std::string _codeWord;
+    std::string _encryptionCodeWord;
     std::string _profileIndexKey;
 };
 

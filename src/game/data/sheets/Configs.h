@@ -6,10 +6,6 @@
 
 #include <vector>
 
-namespace engine {
-struct Material;
-}
-
 namespace peelbox {
 
 struct GeneralConfig {

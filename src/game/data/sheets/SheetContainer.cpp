@@ -23,27 +23,14 @@ void AddRow(Sheet<Row>& sheet, const Data& entry) {
     sheet.push_back(std::move(row));
 }
 
-/// Nothing, after a warning, when the file is missing or is no list.
-std::optional<Document> FindSheetFile(const std::string& path) {
-    try {
-        std::optional<Document> file = Resources().ReadDocument(path);
-        if (!file)
-            LogWarning("DataManager.LoadSheetFromResources could not find sheet asset at '{}'.", path);
-        else if (!file->Root().IsArray())
-            file->Root().Fail("expected a list");
-        return file;
-    } catch (const std::exception& failure) {
-        LogError("DataManager.TryBuildContainerFromResources failed: {}", failure.what());
-        return std::nullopt;
-    }
-}
-
 template <class Row>
 Sheet<Row> LoadSheetFromResources(const std::string& path) {
     Sheet<Row> sheet;
-    const std::optional<Document> file = FindSheetFile(path);
-    if (!file)
+    const std::optional<Document> file = Resources().ReadDocument(path);
+    if (!file) {
+        LogWarning("DataManager.LoadSheetFromResources could not find sheet asset at '{}'.", path);
         return sheet;
+    }
     const std::vector<Data> entries = file->Root().Items();
     for (int i = 0; i < Count(entries); ++i) {
         try {
@@ -85,10 +72,15 @@ bool SheetContainer::Bake(const Data& file) {
     return HasRows();
 }
 
-bool SheetContainer::TryBuildFromResources() {
-    ForEachSheet(*this, []<class Row>(std::string_view name, Sheet<Row>& sheet) {
-        sheet = LoadSheetFromResources<Row>("data/" + std::string(name));
-    });
+bool SheetContainer::TryBuildContainerFromResources() {
+    try {
+        ForEachSheet(*this, []<class Row>(std::string_view name, Sheet<Row>& sheet) {
+            sheet = LoadSheetFromResources<Row>("data/" + std::string(name));
+        });
+    } catch (const std::exception& failure) {
+        LogError("DataManager.TryBuildContainerFromResources failed: {}", failure.what());
+        return false;
+    }
     LogInfo("DataManager.LoadData fallback completed. notify={}, resource={}, store={}, tapeStuck={}, level={}",
             notify.size(), resource.size(), storeItem.size(), tapeStuckPoint.size(), levelItem.size());
     return HasRows();

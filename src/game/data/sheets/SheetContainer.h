@@ -30,8 +30,9 @@ struct SheetContainer {
 
     /// Imports the sheets that a container's file names, and tells whether any has a row. Throws at the first fault.
     bool Bake(const engine::Data& file);
-    /// Imports each sheet from "data/<its name>", skipping what is faulty, and tells whether any has a row.
-    bool TryBuildFromResources();
+    /// Imports each sheet from "data/<its name>", skipping faulty rows, and tells whether any has a row.
+    /// A file that is no list fails the whole, with an error line.
+    bool TryBuildContainerFromResources();
     bool HasRows() const;
 };
 

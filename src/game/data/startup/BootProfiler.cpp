@@ -15,7 +15,8 @@ namespace {
 struct Stopwatch {
     double startedAt = RealTime();
     std::optional<double> stoppedAt;
-    int splashStartMilliseconds = 0;
+    /// In milliseconds.
+    int splashStartTime = 0;
 
     int Milliseconds() const { return TruncateToInt((stoppedAt.value_or(RealTime()) - startedAt) * 1000); }
 };
@@ -24,14 +25,14 @@ struct Stopwatch {
 
 void BootProfiler::BeforeSplashScreen() {
     auto& watch = Service<Stopwatch>();
-    watch.splashStartMilliseconds = watch.Milliseconds();
-    LogInfo("BootProfiler BeforeSplashScreen: {} ms", watch.splashStartMilliseconds);
+    watch.splashStartTime = watch.Milliseconds();
+    LogInfo("BootProfiler BeforeSplashScreen: {} ms", watch.splashStartTime);
 }
 
 void BootProfiler::AfterSplashScreen() {
     if (const auto* watch = World::Current().FindService<Stopwatch>()) {
         const int now = watch->Milliseconds();
-        LogInfo("BootProfiler AfterSplashScreen: {} ms (+{} ms)", now, now - watch->splashStartMilliseconds);
+        LogInfo("BootProfiler AfterSplashScreen: {} ms (+{} ms)", now, now - watch->splashStartTime);
     }
 }
 

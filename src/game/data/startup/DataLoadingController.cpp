@@ -2,13 +2,16 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/ui/Slider.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelFlags.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
+#include "game/data/startup/EntryScene.h"
 #include "game/framework/Core.h"
+#include "game/level/hud/GameController.h"
 #include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
 
@@ -47,7 +50,10 @@ void LoadNextScene() {
     ChargeForAbandonedLevel();
     if (UserLevelInfo::Instance().Level() == 1) {
         GameService::Instance().PlayGameMode(GamePlayMode::Normal, 1);
-        Core::Load("Game");
+        Core::Load<GameController>(std::string(GameController::SceneName), [](GameController* hud) {
+            if (hud)
+                hud->EnsureInitialized();
+        });
     } else {
         HomeController::LoadScene();
     }
@@ -55,11 +61,20 @@ void LoadNextScene() {
 
 } // namespace
 
+void DataLoadingController::LoadUncovered(const std::string& sceneName, Action onLoaded) {
+    if (const std::shared_ptr<SceneLoad> load = Scenes().Load(sceneName))
+        load->completed.Connect(nullptr, std::move(onLoaded));
+    else
+        LogError("There is no scene {}", sceneName);
+}
+
+void DataLoadingController::WarnOfMissingController(const std::type_info& type, std::string_view sceneName) {
+    LogWarning("LoadSceneAndInit could not find controller {} in scene {}", TypeName(type), sceneName);
+}
+
 void DataLoadingController::OnWake() {
-    if (_slider) {
-        _slider->SetRange(0, 1);
-        _slider->SetValueSilently(0);
-    }
+    SetupFramePacing();
+    ResetProgress();
 }
 
 void DataLoadingController::OnStart() {
@@ -68,18 +83,13 @@ void DataLoadingController::OnStart() {
 
 Routine DataLoadingController::Load() {
     SetProfileLoading(true);
-    _fakeLoading = StartRoutine(FakeLoading());
+    _fakeLoadingCoroutine = StartRoutine(FakeLoading());
     try {
         co_await LoadDataAndBootstrap();
     } catch (const std::exception& failure) {
         LogError("Data loading failed: {}", failure.what());
-        StopLoading();
-        LogError("DataLoadingController aborted scene transition because data bootstrap did not complete.");
-        co_return;
+        AbortLoading();
     }
-    StopLoading();
-    LogInfo("Bootstrap completed");
-    co_await CompleteAndLoad();
 }
 
 Routine DataLoadingController::LoadDataAndBootstrap() {
@@ -91,11 +101,29 @@ Routine DataLoadingController::LoadDataAndBootstrap() {
         throw std::runtime_error("DataManager.LoadData completed but IsDataLoaded is false.");
     if (_minLoadingTime > _elapsedTime)
         co_await Seconds(_minLoadingTime - _elapsedTime);
+    OnCompleted();
 }
 
-void DataLoadingController::StopLoading() {
+void DataLoadingController::ResetProgress() {
+    _elapsedTime = 0;
+    _targetProgress = 0;
+    if (_slider) {
+        _slider->SetRange(0, 1);
+        _slider->SetValueSilently(0);
+    }
+}
+
+void DataLoadingController::OnCompleted() {
     SetProfileLoading(false);
-    _fakeLoading.Stop();
+    LogInfo("Bootstrap completed");
+    _fakeLoadingCoroutine.Stop();
+    StartRoutine(CompleteAndLoad());
+}
+
+void DataLoadingController::AbortLoading() {
+    SetProfileLoading(false);
+    _fakeLoadingCoroutine.Stop();
+    LogError("DataLoadingController aborted scene transition because data bootstrap did not complete.");
 }
 
 Routine DataLoadingController::FakeLoading() {

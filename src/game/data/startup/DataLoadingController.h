@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/framework/scenes/SceneOptions.h"
+#include "game/framework/stack/IKeyBack.h"
 
 namespace engine {
 class Slider;
@@ -10,16 +12,31 @@ namespace peelbox {
 
 /// Loads the game data behind a progress bar, and then opens "Game" on level 1 and "Home" on any other. When the data
 /// cannot be loaded it logs why and stays.
-class DataLoadingController : public engine::Component {
+class DataLoadingController : public engine::Component, public IKeyBack {
 public:
-    static constexpr std::string_view SceneName = "DataLoading";
+    static constexpr const char* NAME = "DataLoading";
+
+    /// Loads a scene with no cover, and hands `init` its first `T`, active or not. Warns when it has none.
+    template <class T>
+    static void LoadSceneAndInit(const std::string& sceneName, std::function<void(T&)> init) {
+        LoadUncovered(sceneName, [sceneName, init = std::move(init)] {
+            if (T* controller = GetSceneComponent<T>())
+                init(*controller);
+            else
+                WarnOfMissingController(typeid(T), sceneName);
+        });
+    }
 
     /// Lets the boot services' progress, from 0 to 1, pull the bar ahead.
     void OnBootstrapProgressChanged(float progress);
     /// Holds the bar while the advert at the application's opening shows.
-    void OnAOAOpened() { _fakeLoading.Stop(); }
+    void OnAOAOpened() { _fakeLoadingCoroutine.Stop(); }
+    void OnKeyBack() override {}
 
 private:
+    static void LoadUncovered(const std::string& sceneName, engine::Action onLoaded);
+    static void WarnOfMissingController(const std::type_info& type, std::string_view sceneName);
+
     void OnWake() override;
     void OnStart() override;
 
@@ -27,7 +44,9 @@ private:
     engine::Routine LoadDataAndBootstrap();
     engine::Routine FakeLoading();
     engine::Routine CompleteAndLoad();
-    void StopLoading();
+    void ResetProgress();
+    void OnCompleted();
+    void AbortLoading();
     void MoveBarTowards(float target);
     /// The share of `_maxLoadingTime` that has passed.
     float ElapsedShare() const;
@@ -42,7 +61,7 @@ private:
 
     float _elapsedTime = 0;
     float _targetProgress = 0;
-    engine::RoutineHandle _fakeLoading;
+    engine::RoutineHandle _fakeLoadingCoroutine;
 
     ENGINE_FIELDS(DataLoadingController, Component, _slider, _minLoadingTime, _maxLoadingTime, _sliderSmoothSpeed)
 };

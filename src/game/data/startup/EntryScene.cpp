@@ -19,6 +19,11 @@ namespace {
 
 constexpr int FrameRate = 60;
 
+void SetupApplication() {
+    SetupFramePacing();
+    GetDevices().display.SetKeepAwake(true);
+}
+
 void RegisterBootstrapServices() {
     auto* initializer = FindInScene<BootstrapInitializer>(Inactive::Include);
     if (!initializer) {
@@ -40,13 +45,20 @@ bool EnsurePersistentManagers() {
     return true;
 }
 
+void LoadDataLoadingScene() {
+    Core::Load(DataLoadingController::NAME);
+}
+
 } // namespace
 
-void EntryScene::OnWake() {
+void SetupFramePacing() {
     Display& display = GetDevices().display;
     display.SetFrameRate(FrameRate);
-    display.SetKeepAwake(true);
     display.SetVerticalSync(false);
+}
+
+void EntryScene::OnWake() {
+    SetupApplication();
 }
 
 void EntryScene::OnStart() {
@@ -55,7 +67,7 @@ void EntryScene::OnStart() {
     if (_useNewBootstrap)
         RegisterBootstrapServices();
     if (EnsurePersistentManagers())
-        Core::Load(std::string(DataLoadingController::SceneName));
+        LoadDataLoadingScene();
 }
 
 void EntryScene::OnQuit() {

@@ -7,6 +7,9 @@ namespace peelbox {
 
 constexpr engine::Color DefaultScreenShieldColor = engine::Black.WithAlpha(0.84314f);
 
+/// Sixty frames a second, timed by the clock rather than by the monitor.
+void SetupFramePacing();
+
 /// Sets up the application and the screen framework, and goes on to "DataLoading". Loading "Entry" again starts the
 /// game over with the managers that already live.
 class EntryScene : public engine::Component {

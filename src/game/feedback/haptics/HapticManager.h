@@ -12,6 +12,7 @@ class HapticPatternData;
 class HapticManager : public PersistentSingleton<HapticManager> {
 public:
     void PlayPattern(HapticPatternType patternType) const;
+    void PlayPattern(int patternType) const { PlayPattern(static_cast<HapticPatternType>(patternType)); }
     bool IsHapticEnabled() const;
     bool CanVibrate() const;
     void InitializeHapticSystems() const;

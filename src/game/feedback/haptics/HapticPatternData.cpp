@@ -38,7 +38,7 @@ void HapticPatternData::ValidateAllPatterns() const {
 
 void HapticPatternData::RefreshAllCaches() {
     for (HapticPattern& pattern : _patterns)
-        pattern.androidData.RefreshCache();
+        pattern.RefreshCache();
     BuildPatternLookup();
     engine::LogInfo("Haptic caches refreshed");
 }

@@ -15,6 +15,11 @@ struct HapticPattern {
     HapticPatternType patternType = HapticPatternType::ItemDisabled;
     AndroidHapticData androidData;
 
+    std::string GetValidationMessage() const { return androidData.ValidateData().message; }
+    void RefreshCache() { androidData.RefreshCache(); }
+    /// Valid on every platform, which no pattern is: only its `androidData` is authored and played.
+    bool IsValid() const { return false; }
+
     ENGINE_RECORD(HapticPattern, patternType, androidData)
 };
 

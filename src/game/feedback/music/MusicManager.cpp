@@ -1,9 +1,15 @@
 #include "game/feedback/music/MusicManager.h"
 
 #include "engine/assets/Registration.h"
+#include "game/feedback/AudioExtensions.h"
 #include "game/feedback/AudioHelper.h"
 
 namespace peelbox {
+namespace {
+
+constexpr float FadeStart = 0.001f;
+
+} // namespace
 
 ENGINE_COMPONENT(MusicManager);
 
@@ -30,12 +36,12 @@ void MusicManager::Play(const engine::Asset<engine::Sound>& clip) {
     _current = &GetNode().Add<engine::Voice>();
     _current->Settings() = {
         .clip = clip,
-        .mixerGroup = _musicMixerGroup.empty() ? AudioHelper::GetAudioMixerGroup(engine::EnumName(AudioGroup::BGM))
-                                               : _musicMixerGroup,
+        .mixerGroup =
+            _musicMixerGroup.empty() ? AudioHelper::GetAudioMixerGroup(AudioHelper::MusicGroupName) : _musicMixerGroup,
         .volume = 0,
     };
     _current->Play();
-    _fading = 0;
+    _fading = FadeStart;
 }
 
 void MusicManager::OnStart() {

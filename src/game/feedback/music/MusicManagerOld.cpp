@@ -78,7 +78,8 @@ void MusicManagerOld::OnWake() {
     PersistentSingleton::OnWake();
     if (!IsInstance())
         return;
-    _audioSource = &AudioHelper::CreateAudioSource({.parent = &GetNode()});
+    _audioSource = &AudioHelper::CreateAudioSource(
+        {.audioGroupName = std::string(AudioHelper::MusicGroupName), .parent = &GetNode()});
     EnsureMusicGroup();
     ApplyMuteState();
 }
@@ -120,7 +121,7 @@ void MusicManagerOld::StartSource() {
 }
 
 void MusicManagerOld::EnsureMusicGroup() {
-    if (std::string group = AudioHelper::GetAudioMixerGroup(engine::EnumName(AudioGroup::BGM)); !group.empty())
+    if (std::string group = AudioHelper::GetAudioMixerGroup(AudioHelper::MusicGroupName); !group.empty())
         _audioSource->Settings().mixerGroup = std::move(group);
 }
 

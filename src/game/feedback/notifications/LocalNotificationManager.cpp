@@ -1,5 +1,6 @@
 #include "game/feedback/notifications/LocalNotificationManager.h"
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "game/data/sheets/Rows.h"
 #include "game/feedback/notifications/NotificationTimes.h"
@@ -14,12 +15,16 @@ enum class NotificationType { Test, RemindOpen, FreeStuff };
 ENGINE_ENUM(NotificationType, Test, RemindOpen, FreeStuff)
 
 constexpr int FreeStuffHour = 11;
-constexpr int TooCloseMinutes = 5;
+constexpr int TimeDeltaThresholdInMinutes = 5;
 constexpr int TestDelaySeconds = 5;
 constexpr int BuiltInId = 1;
 
 LocalNotification Compose(std::string title, std::string message, double deliveryTime, NotificationType type) {
     return {std::move(title), std::move(message), deliveryTime, std::string(engine::EnumName(type))};
+}
+
+void CheckForLaunchingNotification() {
+    engine::LogInfo("PushNotification");
 }
 
 /// Today at that time if it is still to come, and otherwise tomorrow.
@@ -31,7 +36,7 @@ double NextTimeOfDay(double secondsAfterMidnight) {
 } // namespace
 
 void LocalNotificationManager::ClearNotifications() {
-    engine::LogInfo("PushNotification");
+    CheckForLaunchingNotification();
     engine::LogInfo("ClearNotifications");
     if (_notificationPlatform)
         _notificationPlatform->PerformClearNotifications();
@@ -80,12 +85,11 @@ void LocalNotificationManager::ScheduleTestRepeat() {
 bool LocalNotificationManager::IsNotTooCloseTime(double deliveryTime) {
     const double now = GetTimeStamp();
     engine::LogInfo("Delivery Time ={} : {}", DeliveryTimeText(now), DeliveryTimeText(deliveryTime));
-    return deliveryTime - now > TooCloseMinutes * SecondsPerMinute;
+    return deliveryTime - now > TimeDeltaThresholdInMinutes * SecondsPerMinute;
 }
 
 void LocalNotificationManager::Try(const std::function<void(const Notify&)>& action, const Notify& notice) {
-    if (action)
-        action(notice);
+    engine::CallIfSet(action, notice);
 }
 
 } // namespace peelbox

@@ -11,6 +11,13 @@ struct Notify;
 /// Works out when notifications are due, and hands them to the platform, if it has one.
 class LocalNotificationManager {
 public:
+    /// For a platform that delivers: the channel to register, and the icons to show.
+    static constexpr std::string_view ChannelId = "game_channel0";
+    static constexpr std::string_view ChannelTitle = "Default Game Channel";
+    static constexpr std::string_view ChannelDescription = "Generic notifications";
+    static constexpr std::string_view SmallIcon = "icon_small";
+    static constexpr std::string_view LargeIcon = "icon_large";
+
     explicit LocalNotificationManager(std::unique_ptr<ILocalNotificationPlatform> platform)
         : _notificationPlatform(std::move(platform)) {}
 

@@ -1,5 +1,7 @@
 #include "game/feedback/notifications/NotificationTimes.h"
 
+#include "game/framework/TimeStamps.h"
+
 #include <fmt/core.h>
 
 #include <chrono>
@@ -28,9 +30,8 @@ std::string ClockText(const std::chrono::hh_mm_ss<Ticks>& time) {
 
 std::string DeliveryTimeText(double stamp) {
     const auto [days, time] = SplitDays(stamp);
-    const std::chrono::year_month_day date{std::chrono::sys_days(days)};
-    return fmt::format("{:04}-{:02}-{:02}T{}.{:07}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()), ClockText(time), time.subseconds().count());
+    const double midnight = static_cast<double>(days.count()) * SecondsPerDay;
+    return fmt::format("{}T{}.{:07}", DateText(midnight), ClockText(time), time.subseconds().count());
 }
 
 std::string IntervalText(double seconds) {

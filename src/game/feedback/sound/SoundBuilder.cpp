@@ -39,11 +39,14 @@ SoundHandle SoundBuilder::Play(const SoundData* soundData) const {
         return {};
 
     SoundEmitter& emitter = _soundManager->Get(*soundData);
+    emitter.Initialize(*soundData);
     emitter.GetNode().SetPosition(_position);
     if (_pitch)
         emitter.WithPitch(*_pitch);
     if (_randomPitch)
         emitter.WithRandomPitch(soundData->minRandomPitch, soundData->maxRandomPitch);
+    if (soundData->frequentSound)
+        _soundManager->AddFrequentSoundEmitter(emitter);
     if (_loop) {
         engine::LogInfo("Loop: True");
         emitter.SetLoop(true);

@@ -50,11 +50,12 @@ SoundEmitter& SoundManager::Get(const SoundData& data) {
         MakeRoomForFrequentSound();
     SoundEmitter& emitter = TakeFromPool();
     emitter.GetNode().SetActive(true);
-    emitter.Initialize(data);
     _activeSoundEmitters.emplace_back(&emitter);
-    if (data.frequentSound)
-        _frequentSoundEmitters.emplace_back(&emitter);
     return emitter;
+}
+
+void SoundManager::AddFrequentSoundEmitter(SoundEmitter& emitter) {
+    _frequentSoundEmitters.emplace_back(&emitter);
 }
 
 void SoundManager::ReturnToPool(SoundEmitter& emitter) {

@@ -24,8 +24,10 @@ public:
     SoundBuilder CreateSoundBuilder() { return SoundBuilder(*this); }
     void StopAll();
 
-    /// A voice that is set up for `data` and not yet playing. A frequent sound may stop the oldest one to make room.
+    /// A voice from the pool, still to be set up. For a frequent sound it may stop the oldest one to make room.
     SoundEmitter& Get(const SoundData& data);
+    /// Counts the voice against the cap until it returns.
+    void AddFrequentSoundEmitter(SoundEmitter& emitter);
     void ReturnToPool(SoundEmitter& emitter);
     /// Oldest first.
     const std::vector<engine::Handle<SoundEmitter>>& ActiveSoundEmitters() const { return _activeSoundEmitters; }

@@ -1,9 +1,11 @@
 #include "game/framework/scenes/SceneTransitionController.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "game/framework/widgets/UiTweens.h"
+#include "game/services/ads/MediationManager.h"
 
 namespace peelbox {
 
@@ -32,6 +34,8 @@ void PlaceAtOnce(RectTransform* rect, Vec2 position) {
 void SceneTransitionController::Transition(Action onComplete) {
     if (IsTransition())
         return;
+    if (MediationManager* adverts = MediationManager::Instance())
+        adverts->HideBanner();
     // The first activation wakes the curtain, which clears the flag.
     GetNode().SetActive(true);
     Service<TransitionState>().isRunning = true;
@@ -42,8 +46,7 @@ void SceneTransitionController::Transition(Action onComplete) {
         .SetEase(Ease::InOutSine)
         .OnComplete([this, onComplete = std::move(onComplete)] {
             StampLogo();
-            if (onComplete)
-                onComplete();
+            CallIfSet(onComplete);
         });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
+#include "game/framework/stack/IKeyBack.h"
 
 namespace engine {
 class RectTransform;
@@ -11,13 +12,16 @@ class RectTransform;
 namespace peelbox {
 
 /// The curtain between levels: two flaps close, a logo is stamped on them, and the whole slides away downward.
-class SceneTransitionController : public engine::Component {
+class SceneTransitionController : public engine::Component, public IKeyBack {
 public:
+    static constexpr const char* NAME = "SceneTransition";
+
     /// Closes the curtain and then runs `onComplete`. While a transition runs, the request is dropped.
     void Transition(engine::Action onComplete = {});
     void EndTransition();
     /// From `Transition` until the curtain has gone again.
     static bool IsTransition();
+    void OnKeyBack() override {}
 
 private:
     void OnWake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Callbacks.h"
+
 #include <string_view>
 
 namespace peelbox {
@@ -31,8 +32,7 @@ constexpr std::string_view OrUnknown(std::string_view placement) {
 using AdCallback = std::function<void(bool)>;
 
 inline void ReportSuccess(const AdCallback& callback) {
-    if (callback)
-        callback(true);
+    engine::CallIfSet(callback, true);
 }
 
 } // namespace peelbox

@@ -15,6 +15,10 @@ MediationService& Adverts() {
     return engine::Service<MediationService>();
 }
 
+void PublishBannerEvent(bool showBanner) {
+    engine::Bus().Publish(AdBannerEvent{.showBanner = showBanner});
+}
+
 } // namespace
 
 ENGINE_COMPONENT(Banner);
@@ -33,7 +37,7 @@ void Banner::ShowBanner(bool /*isEnable*/, bool /*isCache*/) {
     if (!IsInit())
         return;
     Adverts().HideBanner(_bannerAdUnitId);
-    engine::Bus().Publish(AdBannerEvent{.showBanner = false});
+    PublishBannerEvent(false);
 }
 
 void Banner::OnBuyNoAdsEvent(bool boughtNoAds) {

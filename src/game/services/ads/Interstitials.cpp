@@ -10,14 +10,13 @@ ENGINE_COMPONENT(Interstitials);
 
 void Interstitials::ShowInterstitial(bool isResume, AdCallback callback, std::string_view placement) {
     _callback = std::move(callback);
-    engine::LogInfo("Interstitials.ShowInterstitial: skip interstitial directly, placement={}, isResume={}",
-                    OrUnknown(placement), engine::BoolText(isResume));
+    engine::LogInfo("Interstitials.ShowInterstitial: skip interstitial directly, placement={}, isResume={}", placement,
+                    engine::BoolText(isResume));
     InvokeCallBack(true);
 }
 
 void Interstitials::InvokeCallBack(bool success) {
-    if (const AdCallback callback = std::exchange(_callback, nullptr))
-        callback(success);
+    engine::CallOnce(_callback, success);
 }
 
 } // namespace peelbox

@@ -26,13 +26,12 @@ void Rewarded::InitializeRewardedAds() {
 
 void Rewarded::ShowRewarded(AdCallback callback, std::string_view placement) {
     _callback = std::move(callback);
-    engine::LogInfo("Rewarded.ShowRewarded: grant rewarded result directly, placement={}", OrUnknown(placement));
+    engine::LogInfo("Rewarded.ShowRewarded: grant rewarded result directly, placement={}", placement);
     InvokeCallBack(true);
 }
 
 void Rewarded::InvokeCallBack(bool success) {
-    if (const AdCallback callback = std::exchange(_callback, nullptr))
-        callback(success);
+    engine::CallOnce(_callback, success);
 }
 
 void Rewarded::OnAdEvent(const AdEvent& event) {

@@ -32,6 +32,10 @@ public:
     std::vector<std::type_index> Dependencies() const override { return {}; }
     bool RequiresInternet() const override { return false; }
     engine::Routine Initialize() override { co_return; }
+
+    /// The service's own work, which `Initialize` never comes to.
+    virtual engine::Routine OnInitialize() { co_return; }
+    virtual void Dispose() {}
 };
 
 } // namespace peelbox

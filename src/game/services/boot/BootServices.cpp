@@ -13,6 +13,10 @@ constexpr std::pair<StoredSetting<int>, int> DefaultSettings[] = {
     {QMData::LevelShowInter, 3},   {QMData::LevelShowBanner, 1},
 };
 
+struct StartedAdsService {
+    engine::Handle<AdsService> instance;
+};
+
 } // namespace
 
 void RemoteConfigService::ApplyConfig() const {
@@ -25,9 +29,24 @@ void RemoteConfigService::ApplyConfig() const {
     }
 }
 
-engine::Routine AdsService::Initialize() {
+void RemoteConfigService::Dispose() {
+    _onFirebaseReady.Clear();
+    _onConfigFetched.Clear();
+}
+
+AdsService* AdsService::Instance() {
+    return engine::Service<StartedAdsService>().instance;
+}
+
+engine::Routine AdsService::OnInitialize() {
+    engine::Service<StartedAdsService>().instance = this;
     co_await engine::RealSeconds(AdsWarmUpSeconds);
     _onAdsInitialized.Emit();
+}
+
+void AdsService::Dispose() {
+    if (Instance() == this)
+        engine::Service<StartedAdsService>().instance = nullptr;
 }
 
 } // namespace peelbox

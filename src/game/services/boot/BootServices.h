@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "game/services/boot/BootServiceBase.h"
 
@@ -25,13 +26,26 @@ public:
 
     /// Copies this service's values into the stored settings, and marks the remote settings as ready and fetched.
     void ApplyConfig() const;
+    /// Forgets the listeners.
+    void Dispose() override;
+
+    engine::Signal<>& OnFirebaseReady() { return _onFirebaseReady; }
+    engine::Signal<>& OnConfigFetched() { return _onConfigFetched; }
+
+private:
+    engine::Signal<> _onFirebaseReady;
+    engine::Signal<> _onConfigFetched;
 };
 
-class AdsService : public BootServiceBase {
+class AdsService : public engine::Object, public BootServiceBase {
 public:
+    /// Null before `OnInitialize` and after `Dispose`.
+    static AdsService* Instance();
+
     std::string_view ServiceName() const override { return "Ads"; }
     int Priority() const override { return 40; }
-    engine::Routine Initialize() override;
+    engine::Routine OnInitialize() override;
+    void Dispose() override;
 
     bool CanShowAds() const { return true; }
     bool IsInterstitialReady() const { return true; }

@@ -12,15 +12,6 @@ namespace {
 constexpr std::string_view RemoteConfigPath = "QM_RemoteConfig";
 constexpr std::array SessionMarks{2, 5, 10, 15, 20, 30};
 
-template <class Value>
-void Put(std::vector<std::pair<std::string, Value>>& queue, const std::string& name, const Value& value) {
-    const auto entry = std::ranges::find(queue, name, &std::pair<std::string, Value>::first);
-    if (entry != queue.end())
-        entry->second = value;
-    else
-        queue.emplace_back(name, value);
-}
-
 void MarkNotificationPermissionRequested() {
     engine::Store().SetInt("requested_notification_permission", 1);
 }
@@ -35,9 +26,18 @@ const RemoteConfigData* FirebaseManager::GetRemoteConfigData(std::string_view ke
 
 void FirebaseManager::FetchRemoteData() {
     QMUtils::Log("Fetching data...");
+    QMUtils::Log("There is no server to ask, so the stored values stand");
+    CompleteFetch();
+}
+
+void FirebaseManager::CompleteFetch() {
+    QMUtils::Log("Fetch completed");
+    QMUtils::Log("Stored values activated");
     _isFetchRemoteConfigDone = true;
     _onRemoteConfigFetched.Emit(true);
     QMUtils::Log("GetRemoteConfig");
+    QMUtils::Log(fmt::format("{} settings listed", _remoteConfig ? _remoteConfig->data.size() : 0));
+    QMUtils::Log("Remote settings are ready");
 }
 
 engine::Routine FirebaseManager::FetchDataAsync() {
@@ -56,12 +56,12 @@ void FirebaseManager::LogEvent(const std::string& name, const AnalyticsEventPara
     if (_isReady)
         QMUtils::Log(DescribeEvent(name, parameters));
     else
-        Put(_queuedParameters, name, parameters);
+        _queuedParameters[name] = parameters;
 }
 
 void FirebaseManager::LogTime(const std::string& name, double seconds) {
     if (!_isReady) {
-        Put(_queuedTimes, name, seconds);
+        _queuedTimes[name] = seconds;
         return;
     }
     QMUtils::Log(name);
@@ -102,7 +102,11 @@ void FirebaseManager::ReceivedNotification() {
 }
 
 void FirebaseManager::OnWake() {
-    PersistentSingleton::OnWake();
+    if (FirebaseManager* earlier = TryGetInstance(); earlier && earlier != this)
+        earlier->GetNode().Destroy();
+    Singleton::OnWake();
+    GetNode().SetParent(nullptr);
+    GetNode().KeepAcrossScenes();
     QMUtils::Log("Remote settings created");
 }
 
@@ -117,6 +121,7 @@ void FirebaseManager::OnStart() {
     QMUtils::Log("CheckPostNotificationRequest");
     QMUtils::Log("Skipping Android notification permission flow");
     MarkNotificationPermissionRequested();
+    QMUtils::Log("Remote settings started");
 
     if (_useBootstrapSystem)
         QMUtils::Log("Using bootstrap system");
@@ -128,19 +133,27 @@ engine::Routine FirebaseManager::InitializeWhenReachable() {
     co_await engine::Until([] { return engine::GetDevices().network.IsReachable(); });
     QMUtils::Log("Internet connected!");
     _isReady = true;
+    QMUtils::Log("Event log is ready");
     FlushQueues();
     QMUtils::Log("Start Logging Event");
+    QMUtils::Log("Setting defaults");
+    QMUtils::Log("Defaults come from the settings asset");
+    QMUtils::Log("Setting the analytics time-out");
+    QMUtils::Log("An analytics period lasts the whole run");
     co_await FetchDataAsync();
     QMUtils::Log("FetchDataAsync called");
 }
 
 void FirebaseManager::FlushQueues() {
-    for (const std::string& name : std::exchange(_queuedNames, {}))
+    for (const std::string& name : _queuedNames)
         LogEvent(name);
-    for (const auto& [name, parameters] : std::exchange(_queuedParameters, {}))
+    for (const auto& [name, parameters] : _queuedParameters.Entries())
         LogEvent(name, parameters);
-    for (const auto& [name, seconds] : std::exchange(_queuedTimes, {}))
+    for (const auto& [name, seconds] : _queuedTimes.Entries())
         LogTime(name, seconds);
+    _queuedNames.clear();
+    _queuedParameters = {};
+    _queuedTimes = {};
 }
 
 } // namespace peelbox

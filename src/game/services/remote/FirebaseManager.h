@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "game/data/save/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "game/services/analytics/AnalyticsEventParameter.h"
 #include "game/services/remote/QMRemoteConfig.h"
@@ -8,8 +9,9 @@
 namespace peelbox {
 
 /// Owns the settings asset, says when the remote settings count as fetched, and holds tracking events back until then.
-/// Nothing is downloaded or sent: a fetch ends at once with what the key-value store has.
-class FirebaseManager : public PersistentSingleton<FirebaseManager> {
+/// Nothing is downloaded or sent: a fetch ends at once with what the key-value store has. It outlives scenes, until a
+/// later copy takes its place.
+class FirebaseManager : public Singleton<FirebaseManager> {
 public:
     /// Events are logged at once rather than queued.
     bool IsReady() const { return _isReady; }
@@ -41,14 +43,11 @@ public:
     engine::Signal<>& OnFbInitSuccessForDataBucket() { return _onFbInitSuccessForDataBucket; }
 
 private:
-    /// In the order in which the names first came.
-    template <class Value>
-    using QueueByName = std::vector<std::pair<std::string, Value>>;
-
     void OnWake() override;
     void OnStart() override;
     engine::Routine InitializeWhenReachable();
     void FlushQueues();
+    void CompleteFetch();
 
     /// Leaves readiness and the fetch to the boot services.
     bool _useBootstrapSystem = false;
@@ -57,12 +56,12 @@ private:
     bool _isReady = false;
     bool _isFetchRemoteConfigDone = false;
     std::vector<std::string> _queuedNames;
-    QueueByName<AnalyticsEventParameters> _queuedParameters;
-    QueueByName<double> _queuedTimes;
+    OrderedMap<std::string, AnalyticsEventParameters> _queuedParameters;
+    OrderedMap<std::string, double> _queuedTimes;
     engine::Signal<bool> _onRemoteConfigFetched;
     engine::Signal<> _onFbInitSuccessForDataBucket;
 
-    ENGINE_FIELDS(FirebaseManager, PersistentSingleton<FirebaseManager>, _useBootstrapSystem)
+    ENGINE_FIELDS(FirebaseManager, Singleton<FirebaseManager>, _useBootstrapSystem)
 };
 
 } // namespace peelbox

@@ -1,6 +1,7 @@
 #include "game/services/store/IAPManager.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "engine/device/Host.h"
 
@@ -58,16 +59,14 @@ std::string IAPManager::GetProductTitle(std::string_view productId) const {
 
 void IAPManager::BuyProduct(std::string_view productId, const engine::Action& onSuccess) {
     engine::LogInfo("IAPManager: granting product locally {}", productId);
-    if (onSuccess)
-        onSuccess();
+    engine::CallIfSet(onSuccess);
 }
 
 void IAPManager::RestorePurchases(const std::function<void(bool)>& callback) {
     const bool isOpen = IsStoreInitialized();
     if (isOpen)
         engine::LogInfo("IAPManager: RestorePurchases - Starting restore");
-    if (callback)
-        callback(false);
+    engine::CallIfSet(callback, false);
     if (isOpen && !engine::GetDevices().host.HasActivity())
         engine::LogInfo("IAPManager: RestorePurchases - Platform not supported");
 }

@@ -13,8 +13,10 @@ class IAPManager : public PersistentSingleton<IAPManager>, public StoreListener 
 public:
     bool IsInitialized() const { return _isInitialized; }
     bool IsStoreInitialized() const { return _catalogue.has_value(); }
-    /// Opens the connection, unless it is open.
+    /// Each opens the connection, unless it is open.
     void InitializePurchasing();
+    void InitializePurchasingIfNeeded() { InitializePurchasing(); }
+    void Initialize() { InitializePurchasing(); }
     /// For a bus subscription that opens it once the game's data is there.
     void OnLoadDataSuccess(const EvLoadData&) { InitializePurchasing(); }
 

@@ -36,6 +36,11 @@ constexpr std::array Currencies{
     Currency{"VND", "", " ₫", 0, ",", "."},
 };
 
+const Currency* GetCultureInfoFromISOCurrencyCode(std::string_view code) {
+    const auto* currency = std::ranges::find(Currencies, code, &Currency::code);
+    return currency != Currencies.end() ? currency : nullptr;
+}
+
 constexpr Micros PowerOfTen(int exponent) {
     return exponent == 0 ? 1 : 10 * PowerOfTen(exponent - 1);
 }
@@ -77,8 +82,8 @@ Micros PriceBeforeSale(Micros price, float percentOff) {
 std::string FormatPrice(Micros price, std::string_view currencyCode) {
     if (price < 0)
         return "-" + FormatPrice(-price, currencyCode);
-    const auto* currency = std::ranges::find(Currencies, currencyCode, &Currency::code);
-    return currency == Currencies.end() ? FormatPlain(price) : FormatIn(*currency, price);
+    const Currency* currency = GetCultureInfoFromISOCurrencyCode(currencyCode);
+    return currency ? FormatIn(*currency, price) : FormatPlain(price);
 }
 
 } // namespace peelbox
