@@ -71,9 +71,12 @@ void Interpreter::Dispatch(CommandLine& line, Json& answer) {
         {"press", &Interpreter::Press}, {"key", &Interpreter::Key},       {"type", &Interpreter::Type},
         {"away", &Interpreter::Away},   {"shot", &Interpreter::Shot},     {"log", &Interpreter::Log},
         {"solve", &Interpreter::Solve}, {"state", &Interpreter::State},   {"quit", &Interpreter::Quit},
+{"clock", &Interpreter::Clock}, {"restart", &Interpreter::Restart},
     };
 
     const std::string wanted = line.Word("the command");
+    if (wanted.starts_with('#'))
+        return;
     for (const auto& [name, command] : Commands) {
         if (name == wanted) {
             (this->*command)(line, answer);
@@ -138,6 +141,17 @@ void Interpreter::Away(CommandLine& line, Json& /*answer*/) {
     const double seconds = line.Number("SECONDS", 0, LongestAbsenceSeconds);
     line.End();
     _game.Away(seconds);
+}
+
+void Interpreter::Clock(CommandLine& line, Json& /*answer*/) {
+    const double seconds = line.Number("SECONDS", -LongestAbsenceSeconds, LongestAbsenceSeconds);
+    line.End();
+    _game.ShiftClock(std::llround(seconds));
+}
+
+void Interpreter::Restart(CommandLine& line, Json& /*answer*/) {
+    line.End();
+    _game.Restart();
 }
 
 void Interpreter::Shot(CommandLine& line, Json& /*answer*/) {

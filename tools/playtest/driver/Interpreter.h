@@ -29,6 +29,8 @@ private:
     void Key(CommandLine& line, engine::Json& answer);
     void Type(CommandLine& line, engine::Json& answer);
     void Away(CommandLine& line, engine::Json& answer);
+    void Clock(CommandLine& line, engine::Json& answer);
+    void Restart(CommandLine& line, engine::Json& answer);
     void Shot(CommandLine& line, engine::Json& answer);
     void Log(CommandLine& line, engine::Json& answer);
     void Solve(CommandLine& line, engine::Json& answer);

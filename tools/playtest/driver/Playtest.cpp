@@ -69,10 +69,14 @@ void Playtest::Kill() {
 void Playtest::RunFrames(int count) {
     Start();
     for (int frame = 0; frame < count; ++frame) {
+        if (_observer)
+            _observer->BeforeFrame();
         _devices.clock.Advance(1.0 / FramesPerSecond);
         _world->RunFrame();
         if (_options.drawsFrames)
             GetRenderer().Finish();
+        if (_observer)
+            _observer->AfterFrame();
     }
 }
 
@@ -87,6 +91,7 @@ bool Playtest::RunUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 void Playtest::Away(double seconds) {
+    Announce(fmt::format("away {}", seconds));
     if (_world) {
         _world->SetFocused(false);
         _world->SetPaused(true);
@@ -98,6 +103,22 @@ void Playtest::Away(double seconds) {
     }
 }
 
+void Playtest::ShiftClock(std::int64_t seconds) {
+    Announce(fmt::format("clock {}", seconds));
+    _devices.clock.SetUniversalSeconds(_devices.clock.UniversalMicroseconds() / 1'000'000 + seconds);
+}
+
+void Playtest::Restart() {
+    Announce("restart");
+    Quit();
+    Start();
+}
+
+void Playtest::Announce(std::string_view command) const {
+    if (_observer)
+        _observer->BeforeCommand(command);
+}
+
 void Playtest::RequireFinger(int finger, bool down) const {
     if (_devices.input.IsDown(finger) != down)
         throw std::runtime_error(fmt::format("finger {} is {} down", finger, down ? "not" : "already"));
@@ -105,16 +126,19 @@ void Playtest::RequireFinger(int finger, bool down) const {
 
 void Playtest::Down(Vec2 point, int finger) {
     RequireFinger(finger, /*down=*/false);
+    Announce(fmt::format("down {} {} {}", point.x, point.y, finger));
     _devices.input.Down(PictureToScreen(_devices.display, point), finger);
 }
 
 void Playtest::Move(Vec2 point, int finger) {
     RequireFinger(finger, /*down=*/true);
+    Announce(fmt::format("move {} {} {}", point.x, point.y, finger));
     _devices.input.Move(PictureToScreen(_devices.display, point), finger);
 }
 
 void Playtest::Up(int finger) {
     RequireFinger(finger, /*down=*/true);
+    Announce(fmt::format("up {}", finger));
     _devices.input.Up(finger);
 }
 

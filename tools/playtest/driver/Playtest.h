@@ -19,6 +19,17 @@ struct PlaytestOptions {
     bool drawsFrames = false;
 };
 
+/// Watches a playtest. What it throws reaches whoever asked for the frame.
+class PlaytestObserver {
+public:
+    virtual ~PlaytestObserver() = default;
+
+    /// What is about to be done, other than running a frame, as the command that would do it again.
+    virtual void BeforeCommand(std::string_view command) = 0;
+    virtual void BeforeFrame() = 0;
+    virtual void AfterFrame() = 0;
+};
+
 /// The whole game without a window, on a clock that goes exactly 1/60 s a frame. Points are picture pixels from the top
 /// left.
 class Playtest {
@@ -33,6 +44,8 @@ public:
     PlaytestOptions& Options() { return _options; }
     engine::ScriptedDevices& Devices() { return _devices; }
     engine::KeyValueStore& Store() { return _store; }
+    /// Null for none.
+    void SetObserver(PlaytestObserver* observer) { _observer = observer; }
 
     /// Makes the world unless it runs already; whatever needs a world calls this. The first frame loads the scene.
     void Start();
@@ -47,6 +60,10 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int maxFrames);
     /// Pauses the application, moves both clocks on, and resumes it.
     void Away(double seconds);
+    /// Puts the wall clock alone forward or back, as a player can in the system's settings.
+    void ShiftClock(std::int64_t seconds);
+    /// Quits and starts again.
+    void Restart();
 
     /// The next frame sees these. They throw for a finger that is already down, or is not.
     void Down(engine::Vec2 point, int finger = 0);
@@ -66,6 +83,7 @@ public:
 private:
     void StartDrawing();
     void RequireFinger(int finger, bool down) const;
+    void Announce(std::string_view command) const;
 
     PlaytestOptions _options;
     engine::ScriptedDevices _devices;
@@ -74,6 +92,7 @@ private:
     /// Only there for its drawing context, from the first picture on.
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<engine::World> _world;
+    PlaytestObserver* _observer = nullptr;
     bool _hasBackend = false;
 };
 
