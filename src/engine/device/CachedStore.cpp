@@ -47,7 +47,7 @@ bool CachedStore::Flush() {
     try {
         Commit(_changed);
     } catch (const std::exception& failure) {
-        LogError("The key-value store could not be flushed: {}", failure.what());
+        LogError("The key-value store could not be flushed to \"{}\": {}", Folder(), failure.what());
         return false;
     }
     _changed.clear();

@@ -30,12 +30,12 @@ public:
 protected:
     /// Replaces the contents with what is already stored.
     void Reset(Values values);
+    void Set(std::string_view key, Value value);
 
 private:
     /// Stores all of these keys or throws. One that is not among the entries was deleted.
     virtual void Commit(const Keys& changed) = 0;
 
-    void Set(std::string_view key, Value value);
     template <class T>
     std::optional<T> Find(std::string_view key) const;
 

@@ -37,6 +37,9 @@ Bitmap Premultiply(const void* rows, Size2 size, std::ptrdiff_t pitch) {
 
 /// The drawing keeps its proportions within `size`, in which 0 means "as declared".
 Bitmap DrawSvg(std::string_view svg, Size2 size) {
+    // SDL2_image leaks what it has parsed when that turns out to be no drawing.
+    if (svg.find("<svg") == std::string_view::npos)
+        throw std::runtime_error("not an SVG drawing (it has no svg element)");
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream, size.x, size.y) : nullptr, SDL_FreeSurface);
     if (stream)

@@ -86,10 +86,25 @@ TEST_F(SqliteStoreTest, SetsEachUnreadableFileAside) {
         const std::string garbage = std::string(2000, '?') + number;
         WriteFile(file, garbage);
         SqliteStore store(folder);
+        EXPECT_EQ(TakeErrors("cannot be read"), 1);
         store.SetInt("level", 1);
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(ReadFile(file + ".unreadable-" + number), garbage);
     }
+}
+
+TEST_F(SqliteStoreTest, SavesWhatItCanFromADamagedFile) {
+    {
+        SqliteStore store(folder);
+        store.SetInt("level", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    // The header's count of free pages, which no entry depends on.
+    WriteFile(file, ReadFile(file).replace(36, 4, "\0\0\0\7"s));
+
+    EXPECT_EQ(SqliteStore(folder).FindInt("level"), 3);
+    EXPECT_EQ(TakeErrors("cannot be read"), 1);
+    EXPECT_EQ(SqliteStore(folder).FindInt("level"), 3);
 }
 
 TEST_F(SqliteStoreTest, ReadsAFolderThatItCannotWriteToAndLeavesItAlone) {

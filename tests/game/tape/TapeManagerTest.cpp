@@ -15,7 +15,7 @@ using testing::IsEmpty;
 class TapeManagerTest : public WorldTest {
 protected:
     TapeManagerTest() {
-        engine::Bus().Subscribe<EvLockUseBooster>(nullptr,
+        engine::Bus().Subscribe<EvLockUseBooster>(&listener,
                                                   [this](const auto& event) { locks.push_back(event.isLock); });
         RunFrames();
     }
@@ -37,6 +37,8 @@ protected:
     }
 
     std::vector<bool> locks;
+    /// Ends before the world does, whose end unlocks the boosters once more.
+    engine::Object listener;
     engine::Camera& camera = *Instantiate(R"({"tag": "MainCamera", "position": [0, 0, -10],
         "Camera": {"orthographic": true, "orthographicSize": 9.6}})")
                                   .Get<engine::Camera>();

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 namespace peelbox::soak {

@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view RecordKey = "save:data:default:data";
-constexpr std::string_view TunedLevels = R"(swap_level 8,4;5,6
+constexpr std::string_view TunedLevels = R"(swap_level Level_4
 spawn_point_test {"data":[{"Level":8,"Progresses":[{"Progress":0,"Minimum":1,"Maximum":4,"Priority":1}]}]}
 )";
 

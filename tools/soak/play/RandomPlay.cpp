@@ -10,6 +10,7 @@
 #include "soak/play/Session.h"
 #include "soak/play/SoberPlayer.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace peelbox::soak {

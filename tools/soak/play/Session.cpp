@@ -1,6 +1,7 @@
 #include "soak/play/Session.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "soak/play/SoberPlayer.h"
 

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameStateManager.h"
-#include "game/screens/boosters/IntroduceBoosterManager.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
 #include "game/trays/ColorTraySystem.h"
@@ -71,8 +70,8 @@ void PressSomeButton(Playtest& game, Random& dice) {
 }
 
 void StepInLevel(Playtest& game, Random& dice) {
-    const IntroduceBoosterManager* introduction = IntroduceBoosterManager::TryGetInstance();
-    if (introduction && introduction->IsInTutorial()) {
+    if (GameManager::Instance().IsLockedTouch()) {
+        // A booster's introduction may be waiting for its first use.
         if (const std::optional<Vec2> use = FindButton("btnUse"))
             game.Tap(*use);
     } else if (IsInTutorial() && dice.Value() < 0.3f) {

@@ -94,42 +94,42 @@ void RequireError(std::string_view when, ErrorLines& errors, const std::string& 
         throw Failure(fmt::format("{}, no error line names the folder: {}", when, lines));
 }
 
-/// The player starts with the obstacle in place and makes a purchase, which is saved only if the obstacle goes in time.
-void PlayAgainst(const Obstacle& obstacle, const SavedGame& saved, const std::string& folder, bool goesInTime) {
+/// The game must start with the saved progress, say what is wrong, play on, and leave the save as it was.
+void StartAgainst(const Obstacle& obstacle, const SavedGame& saved, const std::string& folder) {
     ErrorLines errors;
     saved.PutIn(folder);
-    Holdings expected = saved.Held();
     {
         obstacle.set(true);
         const ScopeExit removeObstacle([&] { obstacle.set(false); });
         SqliteStore store(folder);
         Playtest game(ShippedGame(1), &store);
-        BuyInShop(game, [&] { RequireHoldings(obstacle.name, CurrentHoldings().value_or(Holdings()), expected); });
-        RequireError(obstacle.name, errors, folder);
-        if (goesInTime) {
-            obstacle.set(false);
-            expected = CurrentHoldings().value_or(Holdings());
-        }
+        BuyInShop(game, [&] { RequireHoldings(obstacle.name, CurrentHoldings().value_or(Holdings()), saved.Held()); });
         game.Quit();
+        RequireError(obstacle.name, errors, folder);
     }
-    errors.Take();
-    RequireHoldings(fmt::format("after {}", obstacle.name), StartAndQuit(folder), expected);
+    RequireHoldings(fmt::format("after {}", obstacle.name), StartAndQuit(folder), saved.Held());
     errors.RequireNone();
 }
 
-/// The same, but the obstacle comes just before the purchase, and stays.
-void RunInto(const Obstacle& obstacle, const SavedGame& saved, const std::string& folder) {
+/// The obstacle comes just before a purchase, which is saved after all if the obstacle goes before the game is closed.
+void RunInto(const Obstacle& obstacle, const SavedGame& saved, const std::string& folder, bool goesInTime) {
     ErrorLines errors;
     saved.PutIn(folder);
+    Holdings expected = saved.Held();
     {
         const ScopeExit removeObstacle([&] { obstacle.set(false); });
         SqliteStore store(folder);
         Playtest game(ShippedGame(1), &store);
         BuyInShop(game, [&] { obstacle.set(true); });
+        if (goesInTime) {
+            obstacle.set(false);
+            expected = CurrentHoldings().value_or(Holdings());
+        }
         game.Quit();
         RequireError(obstacle.name, errors, folder);
     }
-    RequireHoldings(fmt::format("after running into {}", obstacle.name), StartAndQuit(folder), saved.Held());
+    RequireHoldings(fmt::format("after running into {}", obstacle.name), StartAndQuit(folder), expected);
+    errors.RequireNone();
 }
 
 /// A file system of a few megabytes that only this process sees. False where the system does not allow that.
@@ -238,12 +238,13 @@ void ProvokeDiskFaults(std::uint64_t seed, int damagedFiles, Tally& tally) {
     if (isMounted && lastEnd == LastEnd::Quit)
         obstacles.push_back({"a disk with room for no more files", [&](bool on) { FillDisk(folder, 0, on); }});
     for (const Obstacle& obstacle : obstacles) {
-        for (const bool goesInTime : {false, true})
-            PlayAgainst(obstacle, saved, folder, goesInTime);
-        tally[fmt::format("starts on {}", obstacle.name)] += 2;
+        StartAgainst(obstacle, saved, folder);
+        ++tally[fmt::format("starts on {}", obstacle.name)];
     }
-    RunInto(fullDisk, saved, folder);
-    ++tally[fmt::format("games that ran into {}", fullDisk.name)];
+    for (const bool goesInTime : {false, true}) {
+        RunInto(fullDisk, saved, folder, goesInTime);
+        ++tally[fmt::format("games that ran into {}", fullDisk.name)];
+    }
 
     Random dice(seed);
     for (int file = 0; file < damagedFiles; ++file) {

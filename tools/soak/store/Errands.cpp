@@ -40,7 +40,7 @@ void WinLevel(Playtest& game, const std::function<void()>& onArrival) {
 
 void BuyBooster(Playtest& game, const std::function<void()>& onArrival) {
     EnterLevel(game);
-    PressUntil(game, "btnUse", [] { return engine::Contains(OpenScreens(), "BuyBooster"); });
+    PressUntil(game, "addBtn", [] { return engine::Contains(OpenScreens(), "BuyBooster"); });
     onArrival();
     PressUntilHoldingsChange(game, "btnBuyByCoin");
 }

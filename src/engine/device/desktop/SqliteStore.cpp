@@ -83,10 +83,25 @@ void CheckIntegrity(sqlite3* database) {
         Check(SQLITE_CORRUPT);
 }
 
-CachedStore::Values ReadEntries(sqlite3* database) {
-    CachedStore::Values values;
+void ReadEntriesInto(CachedStore::Values& values, sqlite3* database) {
     for (Statement rows(database, "SELECT key, value FROM entries"); rows.NextRow();)
         values.emplace(rows.Bytes(0), rows.Value(1));
+}
+
+CachedStore::Values ReadEntries(sqlite3* database) {
+    CachedStore::Values values;
+    ReadEntriesInto(values, database);
+    return values;
+}
+
+/// The entries that come before the damage.
+CachedStore::Values Salvage(sqlite3* database) {
+    CachedStore::Values values;
+    try {
+        ReadEntriesInto(values, database);
+    } catch (const std::runtime_error&) {
+        // The damage is known already.
+    }
     return values;
 }
 
@@ -142,9 +157,14 @@ void SqliteStore::OpenOrSetAside(const std::string& path) {
     try {
         Open(path);
     } catch (const UnreadableFile& failure) {
+        const Values salvaged = Salvage(_database.get());
         _database.reset();
-        LogWarning("{} cannot be read ({}); it is kept as {}", path, failure.what(), SetAside(path));
+        LogError("{} cannot be read ({}); it is kept as {}, and {} entries were saved from it", path, failure.what(),
+                 SetAside(path), salvaged.size());
         Open(path);
+        for (const auto& [key, value] : salvaged)
+            Set(key, value);
+        Flush();
     }
 }
 
@@ -166,7 +186,9 @@ void SqliteStore::ReadWithoutWriting(const std::string& path) {
         if (std::filesystem::exists(path)) {
             // Even a reader makes a journal where there is none, unless it is told that the file cannot change.
             const bool hasJournal = std::filesystem::exists(path + "-wal");
-            Connect(FileUri(path) + (hasJournal ? "" : "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            Connect(FileUri(path) + (hasJournal ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            // This keeps a journal's index in memory, for a lock that a reader only gets where none is real.
+            Execute(_database.get(), "PRAGMA locking_mode = EXCLUSIVE");
             Reset(ReadEntries(_database.get()));
         }
     } catch (const std::exception& failure) {

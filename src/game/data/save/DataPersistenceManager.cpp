@@ -113,7 +113,8 @@ void DataPersistenceManager::SaveIfPresent() {
 }
 
 void DataPersistenceManager::SaveUserData() {
-    if (!_isFirstLoadData || _disableDataPersistence || !_dataHandler)
+    _isSaveHeld = _holds > 0;
+    if (_isSaveHeld || !_isFirstLoadData || _disableDataPersistence || !_dataHandler)
         return;
     if (!_userData) {
         LogWarning("userData is null, cannot save");
@@ -163,6 +164,16 @@ void DataPersistenceManager::DeleteData() const {
         LogError("Could not delete {}: {}", folder.string(), error.message());
     else
         LogInfo("Deleted data");
+}
+
+OneSave::OneSave() : _manager(DataPersistenceManager::TryGetInstance()) {
+    if (_manager)
+        ++_manager->_holds;
+}
+
+OneSave::~OneSave() {
+    if (_manager && --_manager->_holds == 0 && _manager->_isSaveHeld)
+        CatchAndLog("saving", [this] { _manager->SaveUserData(); });
 }
 
 } // namespace peelbox

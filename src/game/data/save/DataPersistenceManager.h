@@ -34,6 +34,8 @@ public:
     void DeleteData() const;
 
 private:
+    friend class OneSave;
+
     void OnWake() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
@@ -61,10 +63,26 @@ private:
     std::string _selectedProfileId;
     /// Every participant holds the record's state, so that a save cannot mix two profiles or write defaults.
     bool _isFirstLoadData = false;
+    /// How many `OneSave`s live, and whether a save waits for the last of them.
+    int _holds = 0;
+    bool _isSaveHeld = false;
 
     ENGINE_FIELDS(DataPersistenceManager, PersistentSingleton<DataPersistenceManager>, _disableDataPersistence,
                   _initializeDataIfNull, _overrideSelectedProfileId, _testSelectedProfileId, _fileName, _useEncryption,
                   _encryptionCodeWord, _autoSaveTimeSeconds)
+};
+
+/// Makes one save, at its end, of all that are asked for while it lives. A crash then cannot take a price without giving
+/// the goods, or give half a bundle.
+class [[nodiscard]] OneSave {
+public:
+    OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+    ~OneSave();
+
+private:
+    engine::Handle<DataPersistenceManager> _manager;
 };
 
 } // namespace peelbox

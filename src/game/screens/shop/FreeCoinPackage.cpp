@@ -79,6 +79,7 @@ void FreeCoinPackage::GrantFreeCoins() {
     const int amount = std::max(data.FreeCoinAmount() + BaseCoins, 1);
     const int cooldown = config ? std::max(config->freeCoinDuration, 1) : DefaultCooldownSeconds;
 
+    const OneSave together;
     GrantReward({ID::Coin, amount}, ResourceEarnPlacement::HomeShop, ResourceEarnReason::WatchAds);
     UserInfo::Instance().SetNextTimeGetFreeCoin(GetTimeStamp() + cooldown);
     DataPersistenceManager::SaveIfPresent();

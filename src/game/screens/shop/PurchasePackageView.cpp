@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
+#include "game/data/save/DataPersistenceManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
@@ -239,6 +240,7 @@ void PurchasePackageView::OnBuySuccess(bool isRewardedOffer) {
 
 void PurchasePackageView::GrantFallbackSpecialDeal() {
     RefreshPlacement();
+    const OneSave together;
     Offers::ResetProgress(_productID);
     for (const ResItem& reward : FallbackSpecialDeal)
         GrantReward(reward, EarnPlacementOf(_placement), ResourceEarnReason::WatchAds);

@@ -2,6 +2,7 @@
 
 #include "engine/device/KeyValueStore.h"
 #include "engine/scene/World.h"
+#include "game/data/save/DataPersistenceManager.h"
 #include "game/data/sheets/Rows.h"
 
 #include <fmt/core.h>
@@ -52,7 +53,8 @@ void RewardedShopOfferHelper::ResetProgress(int productId) {
     if (!IsRewardedOffer(productId))
         return;
     Store().Delete(GetProgressKey(productId));
-    Store().Flush();
+    // Not a flush of its own: the videos must be spent in the same save that grants their reward.
+    DataPersistenceManager::SaveIfPresent();
 }
 
 std::string RewardedShopOfferHelper::GetProgressKey(int productId) {

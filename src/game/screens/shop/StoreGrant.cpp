@@ -98,6 +98,7 @@ void GrantReward(const ResItem& reward, ResourceEarnPlacement placement, Resourc
 }
 
 bool GrantStoreItem(const StoreItem& item, ResourceEarnPlacement placement, bool isRewardedOffer) {
+    const OneSave together;
     if (isRewardedOffer)
         RewardedShopOfferHelper::ResetProgress(item.Id());
     bool hasCoins = false;

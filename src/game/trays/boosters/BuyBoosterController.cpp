@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/save/DataPersistenceManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/framework/Core.h"
@@ -125,6 +126,7 @@ void BuyBoosterController::OnClickBtnBuyByCoin() {
         OpenShop(IAPPlacement::IngameBooster, _boosterInfo->name);
         return;
     }
+    const OneSave together;
     profile.SetCoin(profile.Coin() - price);
     DataBucket::Instance().ResourceSpend(ID::Coin, price, PlacementsOf(_booster, _clickAddSlot).spend,
                                          ResourceSpendReason::Exchange);
