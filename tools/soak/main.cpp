@@ -1,4 +1,6 @@
 #include "app/launch/Arguments.h"
+#include "app/launch/Launch.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "soak/inputs/BadInputs.h"
 #include "soak/play/RandomPlay.h"
@@ -23,8 +25,9 @@ Tries to break the game: see docs/soak.md. A part is so many jobs, each with a s
   twice            frames               12 x 6000    random play, then its script: the same states and pictures
   kills            kills                50 x 20      SIGKILL during wins and purchases
   disk             damaged files        10 x 50      also a full disk and a read-only folder
-  inputs           inputs to a loader    8 x 100     mutated saves, settings and content, without libFuzzer
+  inputs           inputs to a loader    7 x 100     mutated saves, settings and content, without libFuzzer
   replay FILE                                        a script that a failure left, under the same checks
+  feed LOADER FILE                                   an input that a failure left
   --seed N         of the first job (1)
   --jobs N         how many jobs
   --length N       of each
@@ -59,7 +62,7 @@ constexpr Part Parts[] = {
     {"twice", 12, 6000, "playtest", PlayTwice},
     {"kills", 50, 20, "", LeavingNothing<KillWhileSaving>},
     {"disk", 10, 50, "", LeavingNothing<ProvokeDiskFaults>},
-    {"inputs", 8, 100, "input", FeedBadInputs},
+    {"inputs", 7, 100, "input", FeedBadInputs},
 };
 
 int CountValue(Arguments& arguments) {
@@ -116,6 +119,9 @@ void Soak(Arguments arguments) {
     } else if (arguments.Is("replay")) {
         Tally tally;
         Replay(arguments.Value(), /*playsOn=*/true, tally);
+    } else if (arguments.Is("feed")) {
+        const Loader& loader = FindLoader(arguments.Value());
+        loader.feed(ReadFile(arguments.Value()), FindContentFolders());
     } else {
         const auto* part = std::ranges::find_if(Parts, [&](const Part& one) { return arguments.Is(one.name); });
         if (part == std::end(Parts))

@@ -158,6 +158,12 @@ std::array<BatchVertex, 4> ParticleSystem::Corners(const Particle& particle, con
 }
 
 void ParticleSystem::OnCreate() {
+    constexpr int MostParticles = 10'000;
+    _maxParticles = Clamp(_maxParticles, 0, MostParticles);
+    for (ParticleBurst& burst : _bursts) {
+        burst.minCount = Clamp(burst.minCount, 0, MostParticles);
+        burst.maxCount = Clamp(burst.maxCount, burst.minCount, MostParticles);
+    }
     _random = Random(InstanceId());
 }
 
@@ -208,7 +214,7 @@ void ParticleSystem::RunEmission(float delta) {
     _time += delta;
     for (const ParticleBurst& burst : _bursts) {
         if (burst.time >= from && burst.time < _time)
-            Emit(_random.Range(burst.minCount, std::max(burst.minCount, burst.maxCount) + 1));
+            Emit(_random.Range(burst.minCount, burst.maxCount + 1));
     }
     _owedByTime += _rate * delta;
     Emit(TakeWhole(_owedByTime));

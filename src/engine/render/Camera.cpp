@@ -74,8 +74,9 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 void Camera::OnCreate() {
+    constexpr float LongestSide = 4096;
     if (_targetSize)
-        _targetTexture = Texture::MakeTarget(Size2(*_targetSize));
+        _targetTexture = Texture::MakeTarget(Size2(glm::clamp(*_targetSize, 1.0f, LongestSide)));
 }
 
 void Camera::OnEnable() {

@@ -16,6 +16,9 @@ constexpr int MaxPackedHeight = 400;
 constexpr std::int64_t MaxLargePixels = 16'000'000;
 /// Glyph sizes are kept to this fraction of a pixel.
 constexpr float SizeSteps = 8;
+/// In pixels. Far beyond any real text, so that a mistyped size looks wrong instead of taking all memory.
+constexpr float MaxGlyphEm = 1024;
+constexpr float MaxGlyphOutline = 128;
 
 /// Repeats the edge once all round, so that filtering there never reaches a neighbour.
 Bitmap Bordered(const Bitmap& picture) {
@@ -111,7 +114,7 @@ const AtlasRegion& Atlas::SpriteRegion(const Asset<Sprite>& sprite, Size2 size) 
 const AtlasRegion& Atlas::GlyphRegion(const Glyph& glyph, float em, float outline) {
     const Key key{nullptr,
                   (glyph.face->Id() + 1) << 24 | glyph.index,
-                  {RoundToInt(em * SizeSteps), RoundToInt(outline * SizeSteps)}};
+                  {RoundToInt(std::min(em, MaxGlyphEm) * SizeSteps), RoundToInt(std::min(outline, MaxGlyphOutline) * SizeSteps)}};
     if (const Entry* known = Find(key))
         return known->region;
     const Vec2 size = Vec2(key.size) / SizeSteps;

@@ -120,10 +120,12 @@ void Image::PaintSliced(CanvasPainter& painter) const {
 
 void Image::PaintTiled(CanvasPainter& painter) const {
     constexpr float LeastTileSize = 8;
+    constexpr int MostTilesEachWay = 512;
     const Rect rect = Snapped(painter, GetRect().LocalRect());
     const Vec2 tile = glm::max(_sprite->Size() * _spriteScale, Vec2(LeastTileSize));
     const Vec2 topLeft(rect.min.x - Repeat(-_tileOffset.x, tile.x), rect.max.y + Repeat(_tileOffset.y, tile.y));
-    const Size2 count = glm::ceil(Vec2(rect.max.x - topLeft.x, topLeft.y - rect.min.y) / tile);
+    const Vec2 tiles = Vec2(rect.max.x - topLeft.x, topLeft.y - rect.min.y) / tile;
+    const Size2 count = glm::min(Size2(CeilToInt(tiles.x), CeilToInt(tiles.y)), MostTilesEachWay);
 
     const AtlasRegion& region = painter.RegionOf(_sprite, _spriteScale);
     painter.CutTo(rect);

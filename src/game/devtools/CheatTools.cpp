@@ -25,7 +25,6 @@ using engine::LogWarning;
 using Numbers = std::vector<std::int64_t>;
 
 /// Leaves the game room to count on from there.
-constexpr std::int64_t HighestLevel = 1'000'000'000;
 constexpr int FullAmplitude = 255;
 
 std::optional<std::string_view> ReadText(const engine::TextInput* field, std::string_view name) {
@@ -78,7 +77,7 @@ std::vector<engine::VibrationStep> Waveform(const Numbers& timings, const Number
 
 void GoToLevel(std::int64_t level) {
     UserLevelInfo& progress = UserLevelInfo::Instance();
-    progress.SetLevel(static_cast<int>(std::clamp<std::int64_t>(level, 1, HighestLevel)));
+    progress.SetLevel(static_cast<int>(std::clamp<std::int64_t>(level, 1, HighestCount)));
     progress.UpdateLastLevel();
 }
 

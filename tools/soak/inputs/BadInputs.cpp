@@ -7,6 +7,8 @@
 #include "soak/inputs/Mutator.h"
 #include "soak/inputs/StoreLoaders.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -35,6 +37,8 @@ void FeedBadInputs(std::uint64_t seed, int inputs, const std::string& inputPath,
     const Loader& loader = Loaders()[seed % Loaders().size()];
     const Content content = FindContentFolders();
     const std::vector<std::string> samples = loader.samples(content);
+    fmt::print("seed {} feeds the loader \"{}\"\n", seed, loader.name);
+    std::fflush(stdout);
     Random dice(seed);
     for (int count = 0; count < inputs; ++count) {
         ReportProgress();

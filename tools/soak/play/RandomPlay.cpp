@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
+#include "game/trays/ColorTraySystem.h"
 #include "playtest/driver/Snapshot.h"
 #include "soak/play/Session.h"
 #include "soak/play/SoberPlayer.h"
@@ -24,7 +25,8 @@ constexpr Size2 Sizes[] = {{540, 960}, {540, 1200}, {720, 960}};
 constexpr std::pair<int, int> FirstLevels[] = {{1, 1}, {2, 7}, {8, 15}, {16, 57}, {58, 61}, {62, 500}};
 constexpr int CoinsAtStart[] = {0, 90, 200, 5000};
 constexpr int Durations[] = {1, 20, 600, 1800, 7200, 86'400, 400 * 86'400};
-constexpr int FramesBetweenProofs = 2500;
+constexpr int FramesBetweenProofs = 1500;
+constexpr int FramesBetweenLooks = 4000;
 constexpr int LooksWhenComparing = 8;
 
 constexpr std::string_view Goals[] = {
@@ -48,6 +50,14 @@ void ChooseProfile(Session& session, std::uint64_t seed, Random& dice) {
         session.Store(booster, dice.Range(0, 4));
 }
 
+/// The moments in which a popup that the player opens meets one that the level does.
+bool IsLevelAboutToEnd() {
+    GameManager& level = GameManager::Instance();
+    const TapeManager* model = level.GetTapeManager();
+    const ColorTraySystem* trays = level.GetColorTraySystem();
+    return model && trays && IsBusy() && (model->GetRemainingTapeCount() <= 1 || trays->GetAvailableQueueSlotCount() == 0);
+}
+
 /// Does whatever fingers, a window and a clock can do. Its moods decide how much of that makes sense.
 class RandomPlayer {
 public:
@@ -57,8 +67,12 @@ public:
         if (Chance(0.01f))
             ChangeMood();
         const bool isAtModel = GameManager::HasInstance() && OpenScreens().empty();
-        if (isAtModel && Chance(_diligence))
+        if (isAtModel && IsLevelAboutToEnd() && Chance(0.5f))
+            Chance(0.5f) ? TapButton() : TapTwoAtOnce();
+        else if (isAtModel && Chance(_diligence))
             Chance(_skill) ? PeelSensibly(_game, _dice) : TapAnyTape();
+        else if (!isAtModel && Chance(0.1f))
+            PressOnward(_game, _dice);
         else
             Fidget();
         if (!Chance(_haste))
@@ -229,7 +243,7 @@ std::vector<std::string> Play(std::uint64_t seed, int frames, int looks, const s
 } // namespace
 
 void PlayAtRandom(std::uint64_t seed, int frames, const std::string& scriptPath, Tally& tally) {
-    Play(seed, frames, /*looks=*/frames / FramesBetweenProofs, scriptPath, tally);
+    Play(seed, frames, /*looks=*/frames / FramesBetweenLooks, scriptPath, tally);
     std::filesystem::remove(scriptPath);
 }
 

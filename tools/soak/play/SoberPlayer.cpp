@@ -60,13 +60,13 @@ std::vector<const TapeView*> BestTapes(const TapeManager& model) {
     return fitting.empty() ? free : fitting;
 }
 
-void PressSomeButton(Playtest& game, Random& dice) {
-    std::vector<ButtonSnapshot> buttons = ButtonsInReach();
-    const auto isDetour = [](const ButtonSnapshot& button) { return !Contains(WaysOn, button.name); };
-    if (!std::ranges::all_of(buttons, isDetour) && dice.Value() < 0.7f)
-        std::erase_if(buttons, isDetour);
-    // Some popups close at a tap anywhere.
-    game.Tap(buttons.empty() ? Vec2(game.Devices().display.size) * Vec2(0.5f, 0.9f) : dice.Pick(buttons).at);
+/// Or there is nothing that they would be needed for. The first level has none.
+bool CanUseButtons() {
+    constexpr int FirstBoosterLevel = 3;
+    const int level = CurrentHoldings().value_or(Holdings()).level;
+    if (!ModelInPlay() || level <= 1)
+        return true;
+    return FindButton("Button Settings") && (FindButton("btnUse") || FindButton("addBtn") || level < FirstBoosterLevel);
 }
 
 void StepInLevel(Playtest& game, Random& dice) {
@@ -82,6 +82,15 @@ void StepInLevel(Playtest& game, Random& dice) {
 }
 
 } // namespace
+
+void PressOnward(Playtest& game, Random& dice) {
+    std::vector<ButtonSnapshot> buttons = ButtonsInReach();
+    const auto isDetour = [](const ButtonSnapshot& button) { return !Contains(WaysOn, button.name); };
+    if (!std::ranges::all_of(buttons, isDetour) && dice.Value() < 0.7f)
+        std::erase_if(buttons, isDetour);
+    // Some popups close at a tap anywhere.
+    game.Tap(buttons.empty() ? Vec2(game.Devices().display.size) * Vec2(0.5f, 0.9f) : dice.Pick(buttons).at);
+}
 
 void PeelSensibly(Playtest& game, Random& dice) {
     const Handle<TapeManager> model = ModelInPlay();
@@ -114,9 +123,11 @@ void PlayOn(Playtest& game, Random& dice) {
         if (GameManager::HasInstance() && OpenScreens().empty())
             StepInLevel(game, dice);
         else
-            PressSomeButton(game, dice);
-        if (game.RunUntil([before] { return CompletedTapes() > before; }, FramesPerStep))
+            PressOnward(game, dice);
+        if (game.RunUntil([before] { return CompletedTapes() > before; }, FramesPerStep)) {
+            WaitFor(game, "the level's buttons", CanUseButtons);
             return;
+        }
         if (step == StepsBeforeWaiting)
             game.Away(WaitingSeconds);
     }

@@ -153,8 +153,8 @@ void UserLevelInfo::ResetLoopProgress() {
 void UserLevelInfo::LoadData(const UserData& data) {
     const KeyValueStore& store = Store();
     const bool hasPlainKeys = store.Has(LevelKey);
-    _level = std::max(store.GetInt(LevelKey, data.level), 1);
-    _loopIndex = std::max(hasPlainKeys ? store.GetInt(LoopIndexKey, data.loopIndex) : data.loopIndex, 0);
+    _level = Clamp(store.GetInt(LevelKey, data.level), 1, HighestCount);
+    _loopIndex = Clamp(hasPlainKeys ? store.GetInt(LoopIndexKey, data.loopIndex) : data.loopIndex, 0, HighestCount);
 
     _recentLevelsByDifficulty = {
         {LoopDifficulty::Normal, {}}, {LoopDifficulty::Hard, {}}, {LoopDifficulty::SuperHard, {}}};

@@ -192,6 +192,7 @@ private:
 /// Unlike content, a record may hold keys and values that only a later version knows.
 struct Reader {
     static void Read(const Data& data, std::integral auto& value) { engine::Read(data, value); }
+    static void Read(const Data& data, int& count) { count = Clamp(data.As<int>(), -HighestCount, HighestCount); }
     static void Read(const Data& data, std::string& text) { text = data.AsString(); }
     static void Read(const Data& data, GamePlayMode& mode) { mode = static_cast<GamePlayMode>(data.As<int>()); }
 

@@ -12,6 +12,9 @@
 
 namespace peelbox {
 
+/// A stored level or counter is cut to this, which leaves room to count on from it.
+constexpr int HighestCount = 1'000'000'000;
+
 struct GameSettings {
     bool vibration = false;
     bool sfx = false;
