@@ -112,9 +112,10 @@ const AtlasRegion& Atlas::SpriteRegion(const Asset<Sprite>& sprite, Size2 size) 
 }
 
 const AtlasRegion& Atlas::GlyphRegion(const Glyph& glyph, float em, float outline) {
-    const Key key{nullptr,
-                  (glyph.face->Id() + 1) << 24 | glyph.index,
-                  {RoundToInt(std::min(em, MaxGlyphEm) * SizeSteps), RoundToInt(std::min(outline, MaxGlyphOutline) * SizeSteps)}};
+    const Key key{
+        nullptr,
+        (glyph.face->Id() + 1) << 24 | glyph.index,
+        {RoundToInt(std::min(em, MaxGlyphEm) * SizeSteps), RoundToInt(std::min(outline, MaxGlyphOutline) * SizeSteps)}};
     if (const Entry* known = Find(key))
         return known->region;
     const Vec2 size = Vec2(key.size) / SizeSteps;

@@ -73,8 +73,8 @@ TEST_F(CommandsTest, TuningWritesTheWantedRateIntoTheFileOrLeavesItAlone) {
 }
 
 TEST_F(CommandsTest, ALevelThatItsStuckPointsMakeImpossibleIsRefused) {
-    LevelSource source = LoadLevel(AssetFolder() + "/levels/60-castle.level");
-    source.stuckPoints = {{.progress = 0, .minimum = 25, .maximum = 160}};
+    LevelSource source = LoadLevel(AssetFolder() + "/levels/50-steamer.level");
+    source.stuckPoints = {{.progress = 0, .minimum = 12, .maximum = 160}};
     EXPECT_THAT(CheckLevel(BuildLevel(source)), testing::ElementsAre(HasSubstr("two trays and five slots")));
 }
 

@@ -66,12 +66,12 @@ std::string Interpreter::Run(std::string_view line) {
 void Interpreter::Dispatch(CommandLine& line, Json& answer) {
     using Command = void (Interpreter::*)(CommandLine&, Json&);
     static constexpr std::pair<std::string_view, Command> Commands[] = {
-        {"store", &Interpreter::Store}, {"frames", &Interpreter::Frames}, {"down", &Interpreter::Down},
-        {"move", &Interpreter::Move},   {"up", &Interpreter::Up},         {"tap", &Interpreter::Tap},
-        {"press", &Interpreter::Press}, {"key", &Interpreter::Key},       {"type", &Interpreter::Type},
-        {"away", &Interpreter::Away},   {"shot", &Interpreter::Shot},     {"log", &Interpreter::Log},
-        {"solve", &Interpreter::Solve}, {"state", &Interpreter::State},   {"quit", &Interpreter::Quit},
-{"clock", &Interpreter::Clock}, {"restart", &Interpreter::Restart},
+        {"store", &Interpreter::Store}, {"frames", &Interpreter::Frames},   {"down", &Interpreter::Down},
+        {"move", &Interpreter::Move},   {"up", &Interpreter::Up},           {"tap", &Interpreter::Tap},
+        {"press", &Interpreter::Press}, {"key", &Interpreter::Key},         {"type", &Interpreter::Type},
+        {"away", &Interpreter::Away},   {"shot", &Interpreter::Shot},       {"log", &Interpreter::Log},
+        {"solve", &Interpreter::Solve}, {"state", &Interpreter::State},     {"quit", &Interpreter::Quit},
+        {"clock", &Interpreter::Clock}, {"restart", &Interpreter::Restart},
     };
 
     const std::string wanted = line.Word("the command");

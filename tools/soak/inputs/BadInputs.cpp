@@ -18,9 +18,12 @@ using namespace engine;
 
 std::span<const Loader> Loaders() {
     static constexpr Loader All[] = {
-        {"record", RecordSamples, FeedRecord},       {"save", RecordSamples, FeedSave},
-        {"settings", SettingsSamples, FeedSettings}, {"template", TemplateSamples, FeedTemplate},
-        {"clip", ClipSamples, FeedClip},             {"meshes", MeshPackSamples, FeedMeshPack},
+        {"record", RecordSamples, FeedRecord},
+        {"save", RecordSamples, FeedSave},
+        {"settings", SettingsSamples, FeedSettings},
+        {"template", TemplateSamples, FeedTemplate},
+        {"clip", ClipSamples, FeedClip},
+        {"meshes", MeshPackSamples, FeedMeshPack},
         {"level", LevelSourceSamples, FeedLevelSource},
     };
     return All;

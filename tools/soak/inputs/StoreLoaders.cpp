@@ -7,6 +7,7 @@
 #include "game/framework/Core.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameStateManager.h"
+#include "playtest/driver/Snapshot.h"
 #include "soak/harness/Watching.h"
 
 namespace peelbox::soak {
@@ -34,7 +35,8 @@ void PlayThrough(Playtest& game) {
     game.RunFrames(2);
     if (Scenes().ActiveScene() == "Home")
         Core::Load("Game");
-    HurryUntil(game, "the level to begin", [] { return IsGameState(GameStateEnum::Playing); });
+    HurryUntil(game, "the level or its introduction to begin",
+               [] { return IsGameState(GameStateEnum::Playing) || FindButton("btnClaim") || FindButton("btnUse"); });
     GameManager::Instance().HandleWin();
     game.RunFrames(2);
     game.Quit();
@@ -91,7 +93,8 @@ void FeedSave(std::string_view input, const Content& content) {
 }
 
 std::vector<std::string> SettingsSamples(const Content& content) {
-    std::string lines = RemoteSettingLines(content) + "LOSE_GAME 1\nMIDDLE_GAME 1\nrewarded_shop_offer_progress_10505 2\n";
+    std::string lines =
+        RemoteSettingLines(content) + "LOSE_GAME 1\nMIDDLE_GAME 1\nrewarded_shop_offer_progress_10505 2\n";
     for (const auto& [key, value] : StoreAfterWinning(8, content)) {
         const int* number = std::get_if<int>(&value);
         if (!key.starts_with(RecordKey))

@@ -29,12 +29,30 @@ constexpr int FramesBetweenProofs = 1500;
 constexpr int FramesBetweenLooks = 4000;
 constexpr int LooksWhenComparing = 8;
 
-constexpr std::string_view Goals[] = {
-    "wins", "losses", "revives", "payments", "restarts", "levels begun", "loop levels begun",
-    "booster broom", "booster hammer", "booster scissors",
-    "screen BuyBooster", "screen CollectionBig", "screen IntroduceBooster", "screen Lose", "screen NoAds",
-    "screen PurchaseSuccess", "screen Rating", "screen RefillLife", "screen Revive", "screen Settings", "screen Shop",
-    "screen SpecialDeals", "screen Win", "screen YouSure"};
+constexpr std::string_view Goals[] = {"wins",
+                                      "losses",
+                                      "revives",
+                                      "payments",
+                                      "restarts",
+                                      "levels begun",
+                                      "loop levels begun",
+                                      "booster broom",
+                                      "booster hammer",
+                                      "booster scissors",
+                                      "screen BuyBooster",
+                                      "screen CollectionBig",
+                                      "screen IntroduceBooster",
+                                      "screen Lose",
+                                      "screen NoAds",
+                                      "screen PurchaseSuccess",
+                                      "screen Rating",
+                                      "screen RefillLife",
+                                      "screen Revive",
+                                      "screen Settings",
+                                      "screen Shop",
+                                      "screen SpecialDeals",
+                                      "screen Win",
+                                      "screen YouSure"};
 
 void ChooseProfile(Session& session, std::uint64_t seed, Random& dice) {
     const auto [lowest, highest] = FirstLevels[seed % std::size(FirstLevels)];
@@ -55,7 +73,8 @@ bool IsLevelAboutToEnd() {
     GameManager& level = GameManager::Instance();
     const TapeManager* model = level.GetTapeManager();
     const ColorTraySystem* trays = level.GetColorTraySystem();
-    return model && trays && IsBusy() && (model->GetRemainingTapeCount() <= 1 || trays->GetAvailableQueueSlotCount() == 0);
+    return model && trays && IsBusy() &&
+           (model->GetRemainingTapeCount() <= 1 || trays->GetAvailableQueueSlotCount() == 0);
 }
 
 /// Does whatever fingers, a window and a clock can do. Its moods decide how much of that makes sense.
@@ -113,7 +132,8 @@ private:
         for (const Gesture& gesture : Gestures)
             total += gesture.weight;
         int roll = _dice.Range(0, total);
-        const Gesture& chosen = *std::ranges::find_if(Gestures, [&](const Gesture& g) { return (roll -= g.weight) < 0; });
+        const Gesture& chosen =
+            *std::ranges::find_if(Gestures, [&](const Gesture& g) { return (roll -= g.weight) < 0; });
         ++_tally[std::string(chosen.name)];
         (this->*chosen.make)();
     }
@@ -134,7 +154,8 @@ private:
         const std::vector<Vec3> line = tape ? WorldPolyline(*tape) : std::vector<Vec3>();
         if (line.empty() || !Camera::Main())
             return AnyPoint();
-        return glm::round(ScreenToPicture(_game.Devices().display, Camera::Main()->WorldToScreenPoint(_dice.Pick(line))));
+        return glm::round(
+            ScreenToPicture(_game.Devices().display, Camera::Main()->WorldToScreenPoint(_dice.Pick(line))));
     }
 
     Vec2 AnyTarget() { return Chance(0.7f) ? ButtonPoint() : TapePoint(); }
@@ -262,7 +283,8 @@ void PlayTwice(std::uint64_t seed, int frames, const std::string& scriptPath, Ta
 
 std::vector<std::string_view> FindUnreached(const Tally& tally) {
     std::vector<std::string_view> unreached;
-    std::ranges::copy_if(Goals, std::back_inserter(unreached), [&](std::string_view goal) { return !tally.contains(goal); });
+    std::ranges::copy_if(Goals, std::back_inserter(unreached),
+                         [&](std::string_view goal) { return !tally.contains(goal); });
     return unreached;
 }
 

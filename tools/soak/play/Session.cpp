@@ -72,7 +72,8 @@ std::vector<std::string> Replay(const std::string& scriptPath, bool playsOn, Tal
     const std::string script = ReadFile(scriptPath);
     std::uint64_t seed = 0;
     Size2 size;
-    if (std::sscanf(script.c_str(), "# playtest --no-draw --seed %" SCNu64 " --size %dx%d", &seed, &size.x, &size.y) != 3)
+    if (std::sscanf(script.c_str(), "# playtest --no-draw --seed %" SCNu64 " --size %dx%d", &seed, &size.x, &size.y) !=
+        3)
         throw std::runtime_error(scriptPath + " does not begin with its seed and size");
 
     Session session(seed, size, "", tally);

@@ -187,7 +187,8 @@ std::string Damage(std::string bytes, Random& dice) {
     const int size = static_cast<int>(bytes.size());
     // A page's first bytes describe the rest of it.
     constexpr int PageSize = 4096;
-    const int at = dice.Value() < 0.5f ? dice.Range(0, size) : dice.Range(0, size / PageSize) * PageSize + dice.Range(0, 110);
+    const int at =
+        dice.Value() < 0.5f ? dice.Range(0, size) : dice.Range(0, size / PageSize) * PageSize + dice.Range(0, 110);
     if (dice.Value() < 0.2f)
         return bytes.substr(0, std::max(at, 1));
     const bool isZeroed = dice.Value() < 0.3f;

@@ -124,8 +124,8 @@ struct Life {
 };
 
 /// Without `commitsBeforeKill` the errand is run to its end.
-Life Live(const std::string& folder, const Occasion& occasion, std::uint64_t seed,
-          std::optional<int> commitsBeforeKill, float lateness) {
+Life Live(const std::string& folder, const Occasion& occasion, std::uint64_t seed, std::optional<int> commitsBeforeKill,
+          float lateness) {
     Pipe notes;
     Pipe commits;
     const int child = Spawn([&] {
@@ -169,8 +169,9 @@ void CheckNextStart(const std::string& folder, const Life& killed, const Life& r
     const std::size_t found = Digest(store.Entries());
     if (found != killed.saved && found != killed.saving)
         throw Failure("the store holds neither the last commit nor the one that was cut short");
-    ++tally[!killed.saving ? "kills between commits" : found == killed.saved ? "kills in a commit that was undone"
-                                                                             : "kills in a commit that held"];
+    ++tally[!killed.saving          ? "kills between commits"
+            : found == killed.saved ? "kills in a commit that was undone"
+                                    : "kills in a commit that held"];
     Playtest game(ShippedGame(1), &store);
     WaitForStart(game);
     const Holdings loaded = CurrentHoldings().value_or(Holdings());

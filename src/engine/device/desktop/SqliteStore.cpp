@@ -186,7 +186,8 @@ void SqliteStore::ReadWithoutWriting(const std::string& path) {
         if (std::filesystem::exists(path)) {
             // Even a reader makes a journal where there is none, unless it is told that the file cannot change.
             const bool hasJournal = std::filesystem::exists(path + "-wal");
-            Connect(FileUri(path) + (hasJournal ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            Connect(FileUri(path) + (hasJournal ? "?vfs=unix-none" : "?immutable=1"),
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             // This keeps a journal's index in memory, for a lock that a reader only gets where none is real.
             Execute(_database.get(), "PRAGMA locking_mode = EXCLUSIVE");
             Reset(ReadEntries(_database.get()));

@@ -14,9 +14,9 @@ class SqliteStore : public CachedStore {
 public:
     static constexpr std::string_view FileName = "store.db";
 
-    /// Makes the folder if need be. A file that cannot be read is renamed, and the store starts with whatever could be saved from it. A folder that
-    /// cannot be written to is an error line: the store then holds what could be read, and every flush fails. Throws
-    /// when another store has the folder open.
+    /// Makes the folder if need be. A file that cannot be read is renamed, and the store starts with whatever could be
+    /// saved from it. A folder that cannot be written to is an error line: the store then holds what could be read, and
+    /// every flush fails. Throws when another store has the folder open.
     explicit SqliteStore(std::string folder);
 
     std::string Folder() const override { return _folder; }

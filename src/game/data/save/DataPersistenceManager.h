@@ -72,8 +72,8 @@ private:
                   _encryptionCodeWord, _autoSaveTimeSeconds)
 };
 
-/// Makes one save, at its end, of all that are asked for while it lives. A crash then cannot take a price without giving
-/// the goods, or give half a bundle.
+/// Makes one save, at its end, of all that are asked for while it lives. A crash then cannot take a price without
+/// giving the goods, or give half a bundle.
 class [[nodiscard]] OneSave {
 public:
     OneSave();

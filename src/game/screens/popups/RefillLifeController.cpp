@@ -3,10 +3,10 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/data/save/DataPersistenceManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/TimeManager.h"
 #include "game/data/profile/UserInfo.h"
+#include "game/data/save/DataPersistenceManager.h"
 #include "game/framework/Events.h"
 #include "game/framework/stack/UIScreen.h"
 #include "game/framework/widgets/UIButton.h"
@@ -143,7 +143,7 @@ void RefillLifeController::OnClickBtnRefillByCoin() {
     // Unlimited energy takes no refill, so none is paid for.
     const int price = user.IsUnlimitedEnergy() ? 0 : GetRefillPrice();
     if (user.Coin() >= price) {
-    const OneSave together;
+        const OneSave together;
         user.SetCoin(user.Coin() - price);
         DataBucket::Instance().ResourceSpend(ID::Coin, price, ResourceSpendPlacement::RefillHeart,
                                              ResourceSpendReason::Exchange);

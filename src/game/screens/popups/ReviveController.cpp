@@ -77,7 +77,7 @@ void ReviveController::Init(float progressValue) {
 int ReviveController::RevivePrice(int reviveTimes) {
     if (reviveTimes < 2)
         return QMData::GetIntData(reviveTimes == 1 ? "revive_second" : "revive_first");
-    return QMData::GetIntData("revive_third") + PriceStepAfterThird * (reviveTimes - 2);
+    return TruncateToInt(QMData::GetIntData("revive_third") + double{PriceStepAfterThird} * (reviveTimes - 2));
 }
 
 void ReviveController::OnWake() {

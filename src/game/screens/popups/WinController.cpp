@@ -34,6 +34,10 @@ int VideoMultiplier() {
     return std::max(QMData::GetIntData("win_ads_coin"), 1);
 }
 
+int CoinsForVideo(int coins) {
+    return TruncateToInt(static_cast<double>(coins) * VideoMultiplier());
+}
+
 } // namespace
 
 void WinController::Init(int realLevel) {
@@ -43,7 +47,7 @@ void WinController::Init(int realLevel) {
     _claimedCoin = GetClaimedCoinByDifficulty(data ? data->GetLevelDifficulty(realLevel) : 0);
     ShowNumber(_coinAloneTxt, _claimedCoin);
     ShowNumber(_coinTxt, _claimedCoin);
-    ShowNumber(_coinAdsTxt, _claimedCoin * VideoMultiplier());
+    ShowNumber(_coinAdsTxt, CoinsForVideo(_claimedCoin));
     ShowText(_claimTxt, fmt::format("领取 x{}", VideoMultiplier()));
     PlayShowAnimation();
 }
@@ -117,7 +121,7 @@ void WinController::SetButtonsTouchable(bool touchable) const {
 void WinController::OnClickBtnClaimCoinByAds() {
     Constant::Instance().OpenVideo(Guarded([this] {
         LogInfo("WinController: rewarded callback success, grant rewarded win coin x{}", VideoMultiplier());
-        ClaimCoin(_claimedCoin * VideoMultiplier(), _coinAdsTf, /*isFromAds=*/true);
+        ClaimCoin(CoinsForVideo(_claimedCoin), _coinAdsTf, /*isFromAds=*/true);
     }));
 }
 

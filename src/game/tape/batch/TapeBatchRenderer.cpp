@@ -151,7 +151,7 @@ void TapeBatchRenderer::SyncPerTapeData(const BatchGroup& group) const {
     for (int slot = 0; slot < Count(group.tapes); ++slot) {
         const TapeView* tape = group.tapes[slot];
         // A tape that the scissors took is gone without ever having been detached.
-        if (!tape || !tape->GetNode().IsActiveInScene() || IsDetached(tape)) {
+        if (!tape || tape->IsDestroying() || !tape->GetNode().IsActiveInScene() || IsDetached(tape)) {
             peelProgress[slot] = 1;
             continue;
         }
