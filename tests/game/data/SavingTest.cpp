@@ -31,6 +31,24 @@ TEST_F(Saving, AFreshInstallIsSavedAndSurvivesACrash) {
     EXPECT_THAT(Profile().Transactions(), ElementsAre("deal"));
 }
 
+TEST_F(Saving, APriceAndItsGoodsReachTheDiskTogether) {
+    Launch();
+    const int commits = devices.store.commits;
+    {
+        const OneSave together;
+        Profile().SetCoin(70);
+        {
+            const OneSave nested;
+            Profile().UpdateResource(ID::Broom, 3);
+        }
+        EXPECT_EQ(devices.store.commits, commits);
+    }
+    Kill();
+    Launch();
+    EXPECT_EQ(Profile().Coin(), 70);
+    EXPECT_EQ(Profile().GetResource(ID::Broom), 3);
+}
+
 TEST_F(Saving, ADamagedOrMissingRecordComesBackFromItsBackup) {
     Launch();
     Profile().SetUsedBooster(ID::Hammer);

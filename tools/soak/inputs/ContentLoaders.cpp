@@ -10,7 +10,7 @@
 #include "engine/render/MeshPack.h"
 #include "engine/scene/World.h"
 #include "leveltool/source/LevelSource.h"
-#include "leveltool/source/Words.h"
+#include "leveltool/tapes/Level.h"
 #include "soak/harness/Watching.h"
 
 #include <algorithm>
@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t LargestSample = 40'000;
+/// In bytes of source. A large model takes seconds under the sanitizers.
+constexpr std::size_t LargestLevelToBuild = 2500;
 
 constexpr std::string_view Stage = R"({"name": "Stage", "children": [
     {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographic": true}},
@@ -149,7 +151,9 @@ std::vector<std::string> LevelSourceSamples(const Content& content) {
 void FeedLevelSource(std::string_view input, const Content& content) {
     static const std::string stamps = ResourceStore(content).ReadBytes("levels/stamps.txt").value();
     try {
-        leveltool::ParseLevel(input, stamps);
+        const leveltool::LevelSource source = leveltool::ParseLevel(input, stamps);
+        if (input.size() <= LargestLevelToBuild)
+            leveltool::BuildLevel(source);
     } catch (const leveltool::LevelError&) {
         return;
     }

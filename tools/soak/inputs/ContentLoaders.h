@@ -18,6 +18,7 @@ std::vector<std::string> MeshPackSamples(const Content& content);
 void FeedMeshPack(std::string_view input, const Content& content);
 
 std::vector<std::string> LevelSourceSamples(const Content& content);
+/// Also builds the model and lays its tapes, if it is a small one.
 void FeedLevelSource(std::string_view input, const Content& content);
 
 } // namespace peelbox::soak

@@ -91,7 +91,7 @@ int RefillLifeController::GetMaxEnergy() {
 
 int RefillLifeController::GetRefillPrice() {
     const int heartPrice = QMData::GetIntData("heart_price");
-    return (heartPrice > 0 ? heartPrice : DefaultHeartPrice) * GetMaxEnergy();
+    return TruncateToInt(static_cast<double>(heartPrice > 0 ? heartPrice : DefaultHeartPrice) * GetMaxEnergy());
 }
 
 void RefillLifeController::OnWake() {
