@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameStateManager.h"
+#include "game/screens/boosters/IntroduceBoosterManager.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
 #include "game/trays/ColorTraySystem.h"
@@ -70,8 +71,8 @@ bool CanUseButtons() {
 }
 
 void StepInLevel(Playtest& game, Random& dice) {
-    if (GameManager::Instance().IsLockedTouch()) {
-        // A booster's introduction may be waiting for its first use.
+    const IntroduceBoosterManager* introduction = IntroduceBoosterManager::TryGetInstance();
+    if (introduction && introduction->IsInTutorial() && GameManager::Instance().IsLockedTouch()) {
         if (const std::optional<Vec2> use = FindButton("btnUse"))
             game.Tap(*use);
     } else if (IsInTutorial() && dice.Value() < 0.3f) {

@@ -198,7 +198,9 @@ void KillWhileSaving(std::uint64_t seed, int kills, Tally& tally) {
     for (int kill = 0; kill < kills; ++kill) {
         ReportProgress();
         const TemporaryFolder folder;
-        const int commits = dice.Range(0, rehearsal.commitsAfterArrival);
+        // Spread out, so that even a few kills fall early and late.
+        const int commits =
+            (kill * rehearsal.commitsAfterArrival + dice.Range(0, rehearsal.commitsAfterArrival)) / kills;
         const Life killed = Live(folder.Path(), occasion, seed, commits, dice.Range(0.0f, 2.0f));
         if (!WIFSIGNALED(killed.status) || WTERMSIG(killed.status) != SIGKILL)
             throw Failure(fmt::format("{} ended by itself, with status {}", occasion.name, killed.status));
