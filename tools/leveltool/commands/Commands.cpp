@@ -188,16 +188,16 @@ bool CommandLine::TuneLevels() {
 
 bool CommandLine::Rate() {
     constexpr std::array DifficultyNames{"normal", "hard", "super hard"};
-    _output << "| Level | Name | Difficulty | Parts | Tapes | Colours | Won | Won as a loop level |\n"
-               "|--:|---|---|--:|--:|--:|--:|--:|\n";
+    _output << "| Level | Name | Topic | Difficulty | Gift | Parts | Tapes | Colours | Won | Won as a loop level |\n"
+               "|--:|---|---|---|---|--:|--:|--:|--:|--:|\n";
     return ForEachFile([&](const std::string& file) {
         const Level level = LoadChecked(file);
         const LevelSource& source = level.source;
         const int rate = WinRate(level, PlayedAs::Itself);
         const RateRange usual = UsualWinRate(source);
-        _output << fmt::format("| {} | {} | {} | {} | {} | {} | {} %{} | {} |\n", source.number, source.name,
-                               DifficultyNames.at(source.difficulty), level.model.parts.size(), level.tapes.size(),
-                               CountColours(level), rate,
+        _output << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} %{} | {} |\n", source.number, source.name,
+                               source.topic, DifficultyNames.at(source.difficulty), source.hasGift ? "yes" : "",
+                               level.model.parts.size(), level.tapes.size(), CountColours(level), rate,
                                usual.Contains(rate) ? "" : fmt::format(" (not {}-{})", usual.lowest, usual.highest),
                                source.loops ? fmt::format("{} %", WinRate(level, PlayedAs::LoopLevel)) : "-");
     });
