@@ -110,6 +110,15 @@ Polygon Smoothed(Polygon points, int passes, bool isClosed) {
     return points;
 }
 
+Polygon CornersOnly(const Polygon& polygon) {
+    Polygon corners;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        if (std::abs(CornerAt(polygon, i).turn) > 1e-3f)
+            corners.push_back(polygon[i]);
+    }
+    return corners;
+}
+
 Polygon Inset(const Polygon& polygon, float distance) {
     Polygon inset;
     for (size_t i = 0; i < polygon.size(); ++i)

@@ -24,6 +24,8 @@ Polygon RoundedRectangle(Vec2 size, float radius);
 Polygon RegularPolygon(Vec2 size, int sides);
 /// Cuts every corner `passes` times. A point that is listed twice stays sharp; so do the ends of an open line.
 Polygon Smoothed(Polygon points, int passes, bool isClosed);
+/// Without the points that lie in line with their neighbours, which would crowd a rounded corner.
+Polygon CornersOnly(const Polygon& polygon);
 Polygon Inset(const Polygon& polygon, float distance);
 bool IsConvex(const Polygon& polygon);
 /// Small kinks, such as insetting leaves at a tight corner, are passed over. Throws if the outline crosses itself.

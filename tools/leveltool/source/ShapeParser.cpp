@@ -186,7 +186,7 @@ Form MakeForm(const Shape& shape) {
     else if (shape.kind == "wedge")
         form.outline = {-half, {half.x, -half.y}, {half.x * shape.peak, half.y}};
     else if (shape.kind == "outline")
-        form.outline = Smoothed(shape.points, shape.smoothing, true);
+        form.outline = CornersOnly(Tidied(Smoothed(shape.points, shape.smoothing, true)));
     else if (shape.kind == "prism")
         form = {Form::Sweep::AlongY, RegularPolygon({shape.size.x, shape.size.z}, shape.sides), shape.size.y};
     else
