@@ -3,6 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/collision/BoxCollider.h"
 #include "engine/collision/MeshCollider.h"
+#include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -51,11 +52,6 @@ void ForEachVertex(const MeshRenderer* renderer, const Node& root, Visitor visit
     const Mat4 toRoot = root.WorldToLocal() * renderer->GetNode().LocalToWorld();
     for (const Vec3& position : renderer->GetMesh()->Geometry().positions)
         visit(TransformPoint(toRoot, position));
-}
-
-void Run(const Action& action) {
-    if (action)
-        action();
 }
 
 } // namespace
@@ -198,19 +194,19 @@ void ModelPartHighlighter::ShowGiftAnim(int level, const Action& completedAct) {
             _modelRoot ? _modelRoot->Name() : "null");
     KillRecentering();
     if (!_modelRoot)
-        return Run(completedAct);
+        return CallIfSet(completedAct);
 
     const auto holder = std::ranges::find_if(_modelRoot->Children(), HoldsGift);
     if (holder == _modelRoot->Children().end()) {
         LogWarning("[ModelPartHighlighter.ShowGiftAnim] No gift child found, fallback complete.");
-        return Run(completedAct);
+        return CallIfSet(completedAct);
     }
     GiftLevelController* gift = GiftIn(*holder);
     if (!gift) {
         LogWarning("[ModelPartHighlighter.ShowGiftAnim] Gift child found but GiftLevelController missing on first "
                    "child of {}",
                    (*holder)->Name());
-        return Run(completedAct);
+        return CallIfSet(completedAct);
     }
 
     LogInfo("[ModelPartHighlighter.ShowGiftAnim] Found GiftLevelController on child={}", (*holder)->Name());
