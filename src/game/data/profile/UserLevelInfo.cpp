@@ -39,6 +39,11 @@ bool UserLevelInfo::IsLoopLevel() const {
     return MaxLevel() > 0 && _level > MaxLevel();
 }
 
+int UserLevelInfo::RealLevel() const {
+    // A saved pick may name a level that this version of the game does not have.
+    return IsLoopLevel() ? Clamp(_lastLevel, 1, MaxLevel()) : _level;
+}
+
 void UserLevelInfo::UpdateLastLevel() {
     if (DataManager::HasInstance()) {
         if (_level > MaxLevel())
@@ -92,7 +97,7 @@ int UserLevelInfo::GetRealLevelForInfo(int level, int maxLevel) const {
     if (level <= maxLevel)
         return level;
     const int* picked = _loopLevelHistory.Find(level);
-    return picked ? *picked : 1;
+    return picked ? Clamp(*picked, 1, std::max(maxLevel, 1)) : 1;
 }
 
 std::vector<LevelLoopInfo> UserLevelInfo::GetNearbyLevelsInfo(int pastCount, int futureCount) const {

@@ -31,7 +31,7 @@ public:
     int LastLevel() const { return _lastLevel; }
     void SetLastLevel(int level) { _lastLevel = level; }
     /// The authored level to load now.
-    int RealLevel() const { return IsLoopLevel() ? _lastLevel : _level; }
+    int RealLevel() const;
     bool IsLoopLevel() const;
     /// Fixes the authored level for `Level`, picks the next loop levels ahead, and saves.
     void UpdateLastLevel();

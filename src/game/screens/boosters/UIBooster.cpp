@@ -109,7 +109,7 @@ void UIBooster::EnsureRuntimeNumText() {
         engine::LogError("UIBooster cannot load the font {}", CountFont);
         return;
     }
-    engine::Text& styled = *NumLb();
+    engine::Text& styled = *engine::Handle(NumLb());
     _runtimeNumText = &MakeTwin(styled.GetNode(), styled.Name() + "_RuntimeText").Add<engine::Text>();
     _runtimeNumText->CopyStyle(styled);
     _runtimeNumText->SetFont(std::move(font));
