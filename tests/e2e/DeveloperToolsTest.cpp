@@ -50,6 +50,11 @@ TEST_F(DeveloperToolsTest, TheCheatPanelActsOnWhatCanBeReadAndKeepsTheLevelInRan
     Press("btnAddCoin");
     EXPECT_EQ(UserInfo::Instance().Coin(), coins + 500);
 
+    Fill("coinInput", "2147483647");
+    Press("btnAddCoin");
+    Press("btnAddCoin");
+    EXPECT_GT(UserInfo::Instance().Coin(), 2'000'000'000);
+
     for (const auto& [typed, button, level] : {std::tuple("12a", "btnSetLevel", 2),
                                                {"-4", "btnSetLevel", 1},
                                                {"1", "btnPreviousLevel", 1},
@@ -71,6 +76,11 @@ TEST_F(DeveloperToolsTest, TheCheatPanelActsOnWhatCanBeReadAndKeepsTheLevelInRan
     EXPECT_THAT(devices.vibrator.played[0].steps,
                 ElementsAre(engine::VibrationStep{0, 0}, engine::VibrationStep{100, 255}));
 
+    Fill("hapticTapeInput", "10,60");
+    Fill("hapticTapeAmpInput", "1,2");
+    Press("btnSetHapticTape");
+    EXPECT_EQ(CountLogLines("Amplitude array length mismatch: expected 1, got 2"), 1);
+
     Press("btnOnLose");
     WaitForScreen("Revive");
 }
@@ -85,6 +95,7 @@ TEST_F(DeveloperToolsTest, TheTuningPanelStoresSensibleNumbersOnly) {
 
     Fill("zoomSpeedInput", "4");
     Fill("zoomSpeedInput", "nan");
+    Fill("zoomSpeedInput", "inf");
     EXPECT_EQ(touch.ZoomSpeed(), 4);
     Fill("raysPerAxisInput", "5");
     Fill("raysPerAxisInput", "50000");
@@ -127,8 +138,9 @@ TEST_F(DeveloperToolsTest, TheSmokeTestFailsWhenAButtonIsCovered) {
     engine::CreateNode("Advert", &banner).Add<engine::Image>();
     WaitFor("the report", [&] { return driver.Completed(); });
     EXPECT_TRUE(driver.Failed());
-    EXPECT_THAT(driver.Report(),
-                HasSubstr("Home smoke test failed: Win continue button is blocked by Advert.\n- Loaded"));
+    EXPECT_THAT(
+        driver.Report(),
+        HasSubstr("Home smoke test failed: std::runtime_error: Win continue button is blocked by Advert.\n- Loaded"));
 }
 
 } // namespace

@@ -64,6 +64,14 @@ std::optional<Numbers> TryReadArray(const engine::TextInput* field, std::string_
     return numbers;
 }
 
+std::optional<Numbers> TryReadLongArray(const engine::TextInput* field, std::string_view name) {
+    return TryReadArray(field, name, "long", engine::ParseInt64);
+}
+
+std::optional<Numbers> TryReadIntArray(const engine::TextInput* field, std::string_view name) {
+    return TryReadArray(field, name, "integer", engine::ParseInt);
+}
+
 /// Without amplitudes, the timings are pauses and full buzzes in turn.
 std::vector<engine::VibrationStep> Waveform(const Numbers& timings, const Numbers& amplitudes) {
     std::vector<engine::VibrationStep> steps;
@@ -90,6 +98,10 @@ void LogLoopHistory() {
     for (const auto& [level, realLevel] : UserLevelInfo::Instance().LoopLevelHistory().Entries())
         entries += fmt::format("{}[{}, {}]", entries.empty() ? "" : ",", level, realLevel);
     engine::LogInfo("LoopLevelHistory:{}", entries);
+}
+
+void SetAllTutorialCompleted() {
+    UserInfo::Instance().Tutorial().isDoneTutorial = true;
 }
 
 void ForceState(GameStateEnum state) {
@@ -169,16 +181,16 @@ void CheatTools::SetLevelTutorial() {
 }
 
 void CheatTools::FinishAllTutorial() {
-    UserInfo::Instance().Tutorial().isDoneTutorial = true;
+    SetAllTutorialCompleted();
 }
 
 void CheatTools::SetHaptic() {
-    const std::optional<Numbers> timings = TryReadArray(_hapticInput, "hapticInput", "long", engine::ParseInt64);
+    const std::optional<Numbers> timings = TryReadLongArray(_hapticInput, "hapticInput");
     if (!timings)
         return;
     std::optional<Numbers> amplitudes = Numbers();
     if (_hapticAmpInput && !engine::IsBlank(_hapticAmpInput->GetText()))
-        amplitudes = TryReadArray(_hapticAmpInput, "hapticAmpInput", "integer", engine::ParseInt);
+        amplitudes = TryReadIntArray(_hapticAmpInput, "hapticAmpInput");
     if (!amplitudes)
         return;
     if (!amplitudes->empty() && amplitudes->size() != timings->size()) {

@@ -47,6 +47,10 @@ RoutineHandle DelayRealTimeCall(Component* owner, float delaySeconds, Action act
     return WaitUntil(owner, [deadline] { return RealTime() >= deadline; }, std::move(action));
 }
 
+RoutineHandle DelayCall(Component* owner, Frames delay, Action action) {
+    return WaitUntil(owner, [delay]() mutable { return --delay.count <= 0; }, std::move(action));
+}
+
 RoutineHandle CallRepeat(Component* owner, float intervalSeconds, Action action) {
     return owner->StartRoutine(CallRepeatRoutine(owner, intervalSeconds, std::move(action)));
 }

@@ -10,10 +10,17 @@ class Component;
 // therefore capture the owner, and it may be empty.
 namespace peelbox {
 
+/// A delay in frames, where a plain number would be seconds.
+struct Frames {
+    int count = 0;
+};
+
 /// After seconds of game time.
 engine::RoutineHandle DelayCall(engine::Component* owner, float delaySeconds, engine::Action action);
 /// After seconds of real time, whatever the time scale.
 engine::RoutineHandle DelayRealTimeCall(engine::Component* owner, float delaySeconds, engine::Action action);
+/// After that many frames, and at least one.
+engine::RoutineHandle DelayCall(engine::Component* owner, Frames delay, engine::Action action);
 /// After every interval of game time.
 engine::RoutineHandle CallRepeat(engine::Component* owner, float intervalSeconds, engine::Action action);
 /// In the first later frame in which `condition` holds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Timers.h"
+#include "game/framework/DelayedCalls.h"
 #include "game/framework/Singleton.h"
 #include "game/services/analytics/AnalyticsTypes.h"
 
@@ -44,11 +45,6 @@ struct HomeOptions {
     bool isLoseEnergy = true;
     /// It is recorded as quit, not as lost, and costs no energy.
     bool isQuit = false;
-};
-
-/// A delay in ends of frames, where a plain number would be seconds.
-struct Frames {
-    int count = 0;
 };
 
 /// The level controller of the scene "Game": it loads a level, passes the trays' reports on to its counters, gates the

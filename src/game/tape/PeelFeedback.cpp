@@ -4,8 +4,14 @@
 #include "game/feedback/Feedback.h"
 #include "game/tape/model/TapeView.h"
 
+#include <array>
+
 namespace peelbox {
 namespace {
+
+/// Milliseconds: a buzz and a pause.
+constexpr auto DefaultPeelVibrationPattern = std::to_array({10, 60});
+constexpr auto DefaultPeelVibrationAmplitudes = std::to_array({160});
 
 /// True when this made the tape the only one.
 bool JoinAsFirst(TapeList& holders, TapeView& tape) {
@@ -23,7 +29,7 @@ bool LeaveAsLast(TapeList& holders, const TapeView* tape) {
 } // namespace
 
 PeelFeedback::PeelFeedback(engine::Component& host) : _peelVibrationPlayer(host) {
-    _peelVibrationPlayer.Set({10, 60}, {160});
+    _peelVibrationPlayer.Set(DefaultPeelVibrationPattern, DefaultPeelVibrationAmplitudes);
 }
 
 void PeelFeedback::StartPeelLoopSound(TapeView& tape) {

@@ -2,9 +2,8 @@
 
 #include "engine/collision/BoxCollider.h"
 #include "engine/core/Lists.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
-#include "game/tape/model/TapeView.h"
+#include "game/tape/model/RendererBounds.h"
 #include "game/tape/roll/RollPath.h"
 
 namespace peelbox {
@@ -40,15 +39,25 @@ std::vector<Box> BoxesAlong(const TapeView& tape, const std::vector<Vec3>& line)
 
 std::vector<Box> BoxesFor(const engine::Node& blocker) {
     if (const auto* tape = blocker.FindInChildren<TapeView>(Inactive::Include)) {
-        if (const std::vector<Vec3> line = WorldPolyline(*tape); !line.empty())
+        if (const std::vector<Vec3> line = TryGetAuthoredPolylineWorld(*tape); !line.empty())
             return BoxesAlong(*tape, line);
     }
-    engine::Bounds bounds;
-    blocker.ForEachInChildren<engine::MeshRenderer>(
-        Inactive::Include, [&](const engine::MeshRenderer& renderer) { bounds.Add(renderer.WorldBounds()); });
-    if (engine::LengthSquared(bounds.Size()) <= 1e-6f)
+    const std::optional<engine::Bounds> bounds = RendererBounds(blocker);
+    if (!bounds || engine::LengthSquared(bounds->Size()) <= 1e-6f)
         return {};
-    return {{.center = bounds.Center(), .size = bounds.Size()}};
+    return {{.center = bounds->Center(), .size = bounds->Size()}};
+}
+
+engine::Node& CreateStandIn(const engine::Node& blocker, const std::vector<Box>& boxes) {
+    engine::Node& root = engine::CreateNode("_RuntimeStuckColliders_" + blocker.Name());
+    for (const Box& box : boxes) {
+        engine::Node& segment = engine::CreateNode("Seg_" + std::to_string(box.number), &root);
+        segment.SetLayer(blocker.GetLayer());
+        segment.SetLocalPosition(box.center);
+        segment.SetLocalRotation(box.rotation);
+        segment.Add<engine::BoxCollider>().SetSize(box.size);
+    }
+    return root;
 }
 
 } // namespace
@@ -66,32 +75,21 @@ PartList ActiveBlockers(const TapeView& tape) {
     return blockers;
 }
 
-StuckColliders::StuckColliders(const TapeView& tape) {
-    for (engine::Node* blocker : ActiveBlockers(tape)) {
-        if (!blocker->FindInChildren<engine::Collider>(Inactive::Include))
-            StandInFor(*blocker);
+PartList EnableBlockerCollidersForStuck(const TapeView& tape) {
+    PartList colliderRoots;
+    for (const engine::Node* blocker : ActiveBlockers(tape)) {
+        if (blocker->FindInChildren<engine::Collider>(Inactive::Include))
+            continue;
+        if (const std::vector<Box> boxes = BoxesFor(*blocker); !boxes.empty())
+            colliderRoots.emplace_back(&CreateStandIn(*blocker, boxes));
     }
+    return colliderRoots;
 }
 
-StuckColliders::~StuckColliders() {
-    for (engine::Node* holder : _holders) {
-        if (holder)
-            holder->Destroy();
-    }
-}
-
-void StuckColliders::StandInFor(engine::Node& blocker) {
-    const std::vector<Box> boxes = BoxesFor(blocker);
-    if (boxes.empty())
-        return;
-    engine::Node& holder = engine::CreateNode("_RuntimeStuckColliders_" + blocker.Name());
-    _holders.emplace_back(&holder);
-    for (const Box& box : boxes) {
-        engine::Node& segment = engine::CreateNode("Seg_" + std::to_string(box.number), &holder);
-        segment.SetLayer(blocker.GetLayer());
-        segment.SetLocalPosition(box.center);
-        segment.SetLocalRotation(box.rotation);
-        segment.Add<engine::BoxCollider>().SetSize(box.size);
+void DisableBlockerCollidersAfterStuck(const PartList& colliderRoots) {
+    for (engine::Node* root : colliderRoots) {
+        if (root)
+            root->Destroy();
     }
 }
 

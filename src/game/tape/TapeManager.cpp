@@ -7,6 +7,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/touch/TapeTouchController.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
+#include "game/tape/batch/CartonBatchRenderer.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 #include "game/trays/ColorTraySystem.h"
 
@@ -18,8 +19,8 @@ ENGINE_COMPONENT(TapeManager);
 
 void TapeManager::OnStart() {
     _peelAnimator = &GetNode().GetOrAdd<TapePeelRollAnimator>();
-    GetNode().GetOrAdd<TapeTouchController>();
     CollectTapesIfEmpty();
+    CheckTapTouchController();
     RefreshAllSP();
 }
 
@@ -31,6 +32,10 @@ void TapeManager::OnDestroy() {
     AbandonAnimations();
 }
 
+void TapeManager::CheckTapTouchController() {
+    GetNode().GetOrAdd<TapeTouchController>();
+}
+
 void TapeManager::CollectTapesIfEmpty() {
     if (_tapes.empty())
         GetNode().ForEachInChildren<TapeView>(engine::Inactive::Include,
@@ -39,6 +44,10 @@ void TapeManager::CollectTapesIfEmpty() {
 
 int TapeManager::GetRemainingTapeCount() const {
     return static_cast<int>(std::ranges::count_if(_tapes, [](const TapeView* tape) { return tape != nullptr; }));
+}
+
+CartonBatchRenderer* TapeManager::CartonBatch() const {
+    return GetNode().Get<CartonBatchRenderer>();
 }
 
 void TapeManager::SetTestVibrate(std::string_view times, std::string_view amplitudes) {
@@ -56,7 +65,8 @@ GameManager* TapeManager::ResolveGameManager() {
 
 ColorTraySystem* TapeManager::ResolveTraySystem() {
     GameManager* game = GameManager::TryGetInstance();
-    return game ? game->GetColorTraySystem() : engine::FindInScene<ColorTraySystem>(engine::Inactive::Include);
+    ColorTraySystem* trays = game ? game->GetColorTraySystem() : nullptr;
+    return trays ? trays : engine::FindInScene<ColorTraySystem>(engine::Inactive::Include);
 }
 
 TutGamePlayView* TapeManager::RunningTutorial() {

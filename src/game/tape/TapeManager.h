@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/framework/DelayedCalls.h"
 #include "game/tape/PeelFeedback.h"
-#include "game/tape/StuckColliders.h"
 #include "game/tape/model/TapeView.h"
 #include "game/tape/rules/BlockingGraph.h"
 
+#include <map>
 #include <memory>
 
 namespace engine {
@@ -14,6 +15,7 @@ class Camera;
 
 namespace peelbox {
 
+class CartonBatchRenderer;
 class ColorTray;
 class ColorTraySystem;
 class GameManager;
@@ -80,6 +82,8 @@ public:
     bool HasRemainingTapes() const { return GetRemainingTapeCount() > 0; }
     /// The parts that a tape still holds.
     const std::vector<ObjectTapeData>& Objects() const { return _objects; }
+    /// Null unless the model has one.
+    CartonBatchRenderer* CartonBatch() const;
 
     /// The tapes that a press at this point of the screen might choose, at random; it changes nothing.
     std::vector<Pick> FindCandidates(engine::Vec2 screenPosition) const;
@@ -89,7 +93,9 @@ public:
 
     /// Peeling, or showing that it is stuck.
     bool IsTapeAnimating(const TapeView* tape) const;
+    /// The roll that the scissors made of it, or else the one that is on it now.
     engine::Node* GetRollForTape(const TapeView* tape) const;
+    static engine::Vec3 GetTapeEndpoint(const TapeView* tape);
     /// A peel has reached the end of its tape; `roll` is null when it vanished on the way.
     void OnRollSuccessFromRoll(engine::Node* roll);
     void StopAllPeelFeedback() { _feedback.StopAll(); }
@@ -108,8 +114,6 @@ public:
     /// The model as it stands, with its tapes in the order of `Tapes`.
     NumberedGraph BuildGraph();
 
-    /// How many tapes of a colour `RemoveLowestSPTapes` could take.
-    int CountIdleTapes(TapeColorName color) const;
     /// Cuts off the cheapest idle tapes of a colour, blocked or not, and sends them to `targetTray` or else wherever
     /// there is room. A tape with nowhere to go stays. Returns how many were cut.
     int RemoveLowestSPTapes(TapeColorName color, int number, const std::shared_ptr<ColorTray>& targetTray = nullptr);
@@ -119,8 +123,17 @@ public:
     /// For authoring: lists the tapes, and the parts that they hold, anew.
     void RebuildFromLayerManager(const TapeLayerManager& layerManager, bool includeInactive = true);
 
+    /// Seconds are of real time.
+    void StartDelayAction(float seconds, engine::Action act) { DelayRealTimeCall(this, seconds, std::move(act)); }
+    void StartDelayAction(Frames frames, engine::Action act) { DelayCall(this, frames, std::move(act)); }
+
+    // For the log: TapeManagerDumps.cpp.
     void DebugLogSelectedTapeSP() const;
     void DebugLogBlockedStates();
+    /// For each of the parts: how many tapes hold it, and how many of those are not of `checkColor`.
+    void DebugLogObjectList(const TapeView* tape, const PartList& parts, std::string_view label,
+                            TapeColorName checkColor) const;
+    static void OnTapeAnimEnd(const engine::Vec3& point);
 
 private:
     struct PartOverlaps {
@@ -133,14 +146,21 @@ private:
         engine::Handle<TapeView> tape;
         /// Its room in a tray or the queue, from the tap to the hand-over.
         std::shared_ptr<TapeReservation> reservation;
-        /// Set for a blocked tape.
-        std::unique_ptr<StuckColliders> stuckColliders;
+        bool isStuck = false;
+        /// What `EnableBlockerCollidersForStuck` made for it.
+        PartList stuckColliders;
+    };
+
+    struct CutRoll {
+        engine::Handle<TapeView> tape;
+        engine::Handle<engine::Node> roll;
     };
 
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
+    void CheckTapTouchController();
     static GameManager* ResolveGameManager();
     static ColorTraySystem* ResolveTraySystem();
     /// Null unless the first level is being taught.
@@ -148,15 +168,20 @@ private:
 
     // Choosing a tape: TapeManagerPicking.cpp.
     void HandleScreenClick(engine::Vec2 screenPosition);
+    void NewHandleScreenClick(engine::Vec2 screenPosition);
     void UpdateLastHitInfo(const Pick& pick);
+    /// Only chooses it; the release decides.
+    void TryPeel(TapeView& tape);
     bool PeelsFromEnd(const TapeView& tape) const;
 
     // Peeling it: TapeManagerPeeling.cpp.
+    void DetachFromBatch(TapeView& tape);
     TapeAnimation& BeginAnimation(TapeView& tape);
     void OnTapeAnimFinished(const TapeView* tape);
     void AbandonAnimations();
     void Peel(TapeView& tape, TapeReservation reservation);
-    engine::Routine PeelWithoutRoll(engine::Handle<TapeView> tape, bool peelFromEnd);
+    /// For a model without a roll animator.
+    engine::Routine PeelAnimatedCoroutine(engine::Handle<TapeView> tape, bool peelFromEnd);
     float CalculatePeelDuration(const TapeView& tape) const;
     void ReleaseReservation(const TapeView* tape);
     void OnRollSuccess(engine::Node* roll);
@@ -170,7 +195,6 @@ private:
 
     // The graph and its costs: TapeManagerGraph.cpp.
     void PruneVanished();
-    TapeList IdleTapesByCost(TapeColorName color);
     void RemoveTapeDataOnly(TapeView& tape);
 
     // Falling cartons: TapeManagerDrops.cpp.
@@ -179,6 +203,9 @@ private:
     bool IsObjectStillOverlapped(const engine::Node& part) const;
     void DropObjectInternal(engine::Node& part);
     void CascadePendingDrops();
+
+    // authoring/TapeManagerAuthoring.cpp.
+    void RebuildObjectTapeData(const TapeLayerManager& layerManager, bool includeInactive);
 
     engine::Vec3 _offsetPosition{0};
     /// Euler angles.
@@ -199,6 +226,8 @@ private:
     int _spSampleCountPerColor = 1;
     std::vector<TapeColorName> _listColorQueue;
     std::vector<ColorSPData> _colorSP;
+    /// As of the last `RefreshAllSP`: cheapest first, and then by name.
+    std::map<TapeColorName, TapeList> _tapeSpByColor;
 
     bool _enableRuntimeClickPeel = false;
     /// The main camera unless set.
@@ -217,6 +246,7 @@ private:
     float _peelMaxDuration = 0.9f;
     engine::Handle<TapePeelRollAnimator> _peelAnimator;
     std::vector<TapeAnimation> _animatingTapes;
+    std::vector<CutRoll> _choosedTapeRolls;
     PeelFeedback _feedback{*this};
 
     ENGINE_FIELDS(TapeManager, Component, _offsetPosition, _offsetRotation, _offsetExceptCenter, _exceptPartName,

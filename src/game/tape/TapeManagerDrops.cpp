@@ -27,7 +27,7 @@ void TapeManager::RemoveTapeFromAllObjects(const TapeView& tape) {
 void TapeManager::OnObjectRemove(engine::Node& part) {
     std::erase_if(_objects, [&](const ObjectTapeData& record) { return record.obj == &part; });
     for (TapeView* tape : _tapes)
-        tape->RemoveObstacle(&part);
+        std::erase(tape->OverlappedBlockers(), &part);
 
     if (IsObjectStillOverlapped(part)) {
         _pendingDropObjects.emplace_back(&part);
@@ -49,7 +49,7 @@ bool TapeManager::IsObjectStillOverlapped(const engine::Node& part) const {
 void TapeManager::DropObjectInternal(engine::Node& part) {
     std::erase(_pendingDropObjects, &part);
     _droppedObjects.emplace_back(&part);
-    if (auto* batch = GetNode().Get<CartonBatchRenderer>())
+    if (CartonBatchRenderer* batch = CartonBatch())
         batch->DetachPartPermanent(&part);
     // A pulse would set a scale that is meant for a place within the model.
     if (_peelAnimator)

@@ -1,10 +1,7 @@
 #include "engine/core/Lists.h"
-#include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/model/ObjectCartonView.h"
-#include "game/tape/model/TapeLayerManager.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -71,7 +68,8 @@ private:
     BlockingGraph::Tape Describe(const TapeView& tape, bool isListed) {
         return {.name = tape.Name(),
                 .color = tape.ColorId(),
-                .active = isListed && IsInPlay(&tape.GetNode()),
+                .active = IsInPlay(&tape.GetNode()),
+                .rated = isListed,
                 .higherTapes = TapeIndices(tape.HigherOverlappingTapes()),
                 .coveringParts = PartIndices(tape.OverlappedBlockers()),
                 .occluders = PartIndices(tape.VisibilityOccluders())};
@@ -89,21 +87,6 @@ bool IsTapeBlocked(TapeView& tape) {
                   [](TapeView* other) { return !other || !IsInPlay(&other->GetNode()); });
     std::erase_if(tape.OverlappedBlockers(), [](engine::Node* part) { return !IsInPlay(part); });
     return !tape.HigherOverlappingTapes().empty() || tape.IsBlockedByObjects();
-}
-
-/// The registry's direct child that a tape lies in.
-const engine::Node* InferSingleCartongFromHierarchy(const TapeView& tape, const TapeLayerManager& layerManager) {
-    const engine::Node* node = &tape.GetNode();
-    while (node && node->Parent() != &layerManager.GetNode())
-        node = node->Parent();
-    return node && node->Name() != TapeLayerManager::GlobalRootName ? node : nullptr;
-}
-
-std::string Names(const TapeList& tapes) {
-    std::string names;
-    for (const TapeView* tape : tapes)
-        names += (names.empty() ? "" : ", ") + (tape ? tape->Name() : "<null>");
-    return names.empty() ? "<none>" : names;
 }
 
 } // namespace
@@ -133,9 +116,11 @@ void TapeManager::RefreshAllSP() {
     const NumberedGraph model = BuildGraph();
     const GraphCosts costs = ComputeCosts(model.graph, _spSampleCountPerColor, _listColorQueue);
     _colorSP.clear();
+    _tapeSpByColor.clear();
     for (const ColorCost& cost : costs.colors) {
         const auto samples = std::span(cost.tapes).first(std::min(_spSampleCountPerColor, Count(cost.tapes)));
         _colorSP.push_back({cost.color, cost.sp, model.Views(samples), model.Views(cost.blockers)});
+        _tapeSpByColor[cost.color] = model.Views(cost.tapes);
     }
     RefreshBlockedStates();
 }
@@ -152,21 +137,6 @@ void TapeManager::RefreshBlockedStates() {
 void TapeManager::UpdateColorQueue(std::vector<TapeColorName> colors) {
     SetColorQueue(std::move(colors));
     RefreshAllSP();
-}
-
-TapeList TapeManager::IdleTapesByCost(TapeColorName color) {
-    const NumberedGraph model = BuildGraph();
-    const GraphCosts costs = ComputeCosts(model.graph, _spSampleCountPerColor, _listColorQueue);
-    const auto cost = std::ranges::find(costs.colors, color, &ColorCost::color);
-    TapeList tapes = cost == costs.colors.end() ? TapeList() : model.Views(cost->tapes);
-    std::erase_if(tapes, [this](const TapeView* tape) { return IsTapeAnimating(tape); });
-    return tapes;
-}
-
-int TapeManager::CountIdleTapes(TapeColorName color) const {
-    return static_cast<int>(std::ranges::count_if(_tapes, [&](const TapeView* tape) {
-        return tape && tape->ColorId() == color && IsInPlay(&tape->GetNode()) && !IsTapeAnimating(tape);
-    }));
 }
 
 void TapeManager::RemoveTapeDataOnly(TapeView& tape) {
@@ -196,60 +166,6 @@ void TapeManager::RegisterObjectOverlaps(const ObjectCartonView& view) {
         if (upper && !engine::Contains(partsOver, upper))
             partsOver.emplace_back(upper);
     }
-}
-
-void TapeManager::RebuildFromLayerManager(const TapeLayerManager& layerManager, bool includeInactive) {
-    const auto counts = [&](const engine::Node* node) { return node && (includeInactive || node->IsActiveInScene()); };
-    _objects.clear();
-    for (const TapeLayerManager::LayerEntry& entry : layerManager.Layers()) {
-        if (counts(entry.layerTransform))
-            _objects.push_back({.obj = entry.layerTransform, .layerEntryId = entry.id, .visible = entry.visible});
-    }
-
-    _tapes.clear();
-    for (TapeView* tape : layerManager.GetAllTapes()) {
-        if (!counts(&tape->GetNode()))
-            continue;
-        _tapes.emplace_back(tape);
-        const auto isTouched = [&](const ObjectTapeData& record) { return tape->TouchesCartong(record.obj); };
-        const engine::Node* inferred =
-            std::ranges::any_of(_objects, isTouched) ? nullptr : InferSingleCartongFromHierarchy(*tape, layerManager);
-        for (ObjectTapeData& record : _objects) {
-            if (isTouched(record) || record.obj == inferred)
-                record.tapes.emplace_back(tape);
-        }
-    }
-}
-
-void TapeManager::DebugLogSelectedTapeSP() const {
-    std::string text = _colorSP.empty() ? "[TapeManager] No color SP data." : "[TapeManager] Color SP";
-    for (const auto& [color, sp, samples, blockers] : _colorSP) {
-        text += fmt::format("\n- {}: sp={}, samples=[{}], blockers=[{}]", engine::EnumName(color), sp, Names(samples),
-                            Names(blockers));
-    }
-    engine::LogInfo("{}", text);
-}
-
-void TapeManager::DebugLogBlockedStates() {
-    const NumberedGraph model = BuildGraph();
-    const BlockingGraph& graph = model.graph;
-    const GraphCosts costs = ComputeCosts(graph, _spSampleCountPerColor, _listColorQueue);
-    std::string text = "[TapeManager] Blocked states";
-    for (int index = 0; index < Count(_tapes); ++index) {
-        const BlockingGraph::Tape& tape = graph.tapes[index];
-        text += fmt::format("\n[{}] {} color={} blocked={} sp={}", index, tape.name, engine::EnumName(tape.color),
-                            engine::BoolText(_tapes[index]->IsBlocked()), std::max(costs.tapeSp[index], 0));
-        for (const int part : tape.coveringParts) {
-            const std::vector<int>& holders = graph.parts[part].tapes;
-            const auto foreign =
-                std::ranges::count_if(holders, [&](int other) { return graph.tapes[other].color != tape.color; });
-            text += fmt::format("\n  object{} => blockers={}, foreignSp={}", _objects[part].obj->Name(), holders.size(),
-                                foreign);
-        }
-        if (tape.coveringParts.empty())
-            text += "\n  object<none>";
-    }
-    engine::LogInfo("{}", text);
 }
 
 } // namespace peelbox

@@ -1,4 +1,5 @@
 #include "engine/collision/Collider.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -6,6 +7,7 @@
 #include "game/framework/Events.h"
 #include "game/level/GameManager.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
+#include "game/tape/StuckColliders.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/batch/TapeBatchRenderer.h"
 #include "game/tape/roll/RollPath.h"
@@ -46,16 +48,28 @@ bool TapeManager::IsTapeAnimating(const TapeView* tape) const {
 }
 
 engine::Node* TapeManager::GetRollForTape(const TapeView* tape) const {
+    for (const CutRoll& cut : _choosedTapeRolls) {
+        if (tape && cut.tape == tape && cut.roll)
+            return cut.roll;
+    }
     return _peelAnimator ? _peelAnimator->GetRollForTape(tape) : nullptr;
+}
+
+engine::Vec3 TapeManager::GetTapeEndpoint(const TapeView* tape) {
+    return tape ? tape->GetPeelEndpoint() : engine::Vec3(0);
 }
 
 float TapeManager::RollSpeed() const {
     return std::max(_peelUnitsPerSecond, RollRun::MinSpeed);
 }
 
+void TapeManager::DetachFromBatch(TapeView& tape) {
+    if (auto* batchRenderer = GetNode().Get<TapeBatchRenderer>())
+        batchRenderer->DetachTape(&tape);
+}
+
 TapeManager::TapeAnimation& TapeManager::BeginAnimation(TapeView& tape) {
-    if (auto* batch = GetNode().Get<TapeBatchRenderer>())
-        batch->DetachTape(&tape);
+    DetachFromBatch(tape);
     _feedback.StartPeelLoopSound(tape);
     _feedback.StartPeelVibration(tape);
     return _animatingTapes.emplace_back(TapeAnimation{.tape = &tape});
@@ -63,15 +77,19 @@ TapeManager::TapeAnimation& TapeManager::BeginAnimation(TapeView& tape) {
 
 void TapeManager::OnTapeAnimFinished(const TapeView* tape) {
     // For a tape that vanished on the way, null matches what it left behind.
+    for (const TapeAnimation& entry : _animatingTapes) {
+        if (entry.tape == tape)
+            DisableBlockerCollidersAfterStuck(entry.stuckColliders);
+    }
     std::erase_if(_animatingTapes, [&](const TapeAnimation& entry) { return entry.tape == tape; });
     _feedback.StopPeelSoundForTape(tape);
     _feedback.StopPeelVibrationForTape(tape);
 }
 
 void TapeManager::AbandonAnimations() {
-    const bool wasStuck =
-        std::ranges::any_of(_animatingTapes, [](const auto& entry) { return !!entry.stuckColliders; });
-    _animatingTapes.clear();
+    const bool wasStuck = std::ranges::any_of(_animatingTapes, &TapeAnimation::isStuck);
+    for (const TapeAnimation& entry : std::exchange(_animatingTapes, {}))
+        DisableBlockerCollidersAfterStuck(entry.stuckColliders);
     _feedback.StopAll();
     if (wasStuck)
         PublishBoosterLock(false);
@@ -82,7 +100,7 @@ void TapeManager::Peel(TapeView& tape, TapeReservation reservation) {
     const engine::Handle<TapeView> peeled = &tape;
     const bool fromEnd = PeelsFromEnd(tape);
     if (!_peelAnimator) {
-        StartRoutine(PeelWithoutRoll(peeled, fromEnd));
+        StartRoutine(PeelAnimatedCoroutine(peeled, fromEnd));
         return;
     }
     _peelAnimator->Play(tape, {.peelFromEnd = fromEnd,
@@ -133,7 +151,7 @@ void TapeManager::OnPeelComplete(TapeView* tape, bool peelFromEnd) {
     OnTapeAnimFinished(tape);
 }
 
-engine::Routine TapeManager::PeelWithoutRoll(engine::Handle<TapeView> tape, bool peelFromEnd) {
+engine::Routine TapeManager::PeelAnimatedCoroutine(engine::Handle<TapeView> tape, bool peelFromEnd) {
     const float duration = CalculatePeelDuration(*tape);
     for (float elapsed = 0; tape && elapsed < duration;) {
         elapsed += engine::Time().delta;
@@ -149,29 +167,35 @@ engine::Routine TapeManager::PeelWithoutRoll(engine::Handle<TapeView> tape, bool
 }
 
 float TapeManager::CalculatePeelDuration(const TapeView& tape) const {
-    return engine::Clamp(PathLength(WorldPolyline(tape)) / RollSpeed(), _peelMinDuration, _peelMaxDuration);
+    return engine::Clamp(EstimateTapePathLength(tape) / RollSpeed(), _peelMinDuration, _peelMaxDuration);
 }
 
 int TapeManager::RemoveLowestSPTapes(TapeColorName color, int number, const std::shared_ptr<ColorTray>& targetTray) {
     engine::LogInfo("[TapeManager] RemoveLowestSPTapes color={}", engine::EnumName(color));
+    if (number <= 0)
+        return 0;
+    RefreshAllSP();
+    // A copy, since every cut works the costs out anew.
+    TapeList cheapestFirst = _tapeSpByColor[color];
+    std::erase_if(cheapestFirst, [this](const TapeView* tape) { return IsTapeAnimating(tape); });
+
     const ColorTraySystem* trays = ResolveTraySystem();
+    const int wanted = std::min(number, engine::Count(cheapestFirst));
     int cut = 0;
-    for (TapeView* tape : IdleTapesByCost(color)) {
-        if (cut >= number || !trays || !trays->CanReceiveTape(color))
-            break;
-        CutTape(*tape, targetTray);
-        ++cut;
-    }
+    for (; cut < wanted && trays && trays->CanReceiveTape(color); ++cut)
+        CutTape(*cheapestFirst[cut], targetTray);
     return cut;
 }
 
 void TapeManager::CutTape(TapeView& tape, const std::shared_ptr<ColorTray>& targetTray) {
+    DetachFromBatch(tape);
     engine::Node* roll =
-        _peelAnimator ? _peelAnimator->SpawnRollAtPosition(tape, tape.GetPeelEndpoint(), this) : nullptr;
+        _peelAnimator ? _peelAnimator->SpawnRollAtPosition(tape, GetTapeEndpoint(&tape), this) : nullptr;
     if (!roll) {
         RemoveTapeAfterPeelSuccess(tape);
         return;
     }
+    _choosedTapeRolls.push_back({&tape, roll});
     if (targetTray)
         ResolveTraySystem()->TryPushTapeIntoTray(*roll, tape.ColorId(), targetTray);
     OnRollSuccess(roll);
@@ -206,7 +230,10 @@ void TapeManager::CleanupPeeledTapeWithoutTransfer(TapeView& tape, bool disableV
 
 void TapeManager::PlayStuckAnim(TapeView& tape) {
     engine::LogInfo("[TapeManager] Tape blocked: {}", tape.Name());
-    const auto& colliders = BeginAnimation(tape).stuckColliders = std::make_unique<StuckColliders>(tape);
+    const PartList standIns = EnableBlockerCollidersForStuck(tape);
+    TapeAnimation& animation = BeginAnimation(tape);
+    animation.isStuck = true;
+    animation.stuckColliders = standIns;
     if (!_peelAnimator) {
         OnRollStuck(&tape);
         OnTapeAnimFinished(&tape);
@@ -221,7 +248,7 @@ void TapeManager::PlayStuckAnim(TapeView& tape) {
     PublishBoosterLock(true);
     _peelAnimator->PlayStuck(tape, {.peelFromEnd = PeelsFromEnd(tape),
                                     .rollSpeed = RollSpeed(),
-                                    .standIns = colliders->Holders(),
+                                    .standIns = standIns,
                                     .onStuck = Guarded([=, this] { OnRollStuck(stuck); }),
                                     .onStuckReturn = finish,
                                     .onCancel = finish});

@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/GameStateManager.h"
 #include "game/level/touch/CustomTouchController.h"
+#include "game/level/touch/TouchGate.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
@@ -69,18 +70,24 @@ void PreferColors(std::vector<Pick>& picks, const std::vector<TapeColorName>& co
         std::erase_if(picks, isUnwanted);
 }
 
-/// A press that no release will confirm must choose nothing, or the next tap would peel that tape.
-bool AreTapsAccepted() {
-    const GameManager* game = GameManager::TryGetInstance();
-    return !(game && game->IsLockedTouch()) &&
-           (!GameStateManager::HasInstance() || IsGameState(GameStateEnum::Playing));
+TapeManager::HitEndBias TryGetHitEndBias(const Pick& pick) {
+    using enum TapeManager::HitEndBias;
+    const std::optional<float> share = NearestShareAlong(TryGetAuthoredPolylineWorld(*pick.tape), pick.point);
+    if (!share)
+        return Unknown;
+    return *share >= 0.5f ? NearEnd : NearStart;
+}
+
+bool IsLevelOver() {
+    return IsGameState(GameStateEnum::Win) || IsGameState(GameStateEnum::Lose);
 }
 
 } // namespace
 
 void TapeManager::OnUpdate() {
     const std::span<const engine::Finger> fingers = engine::GetInput().Fingers();
-    if (!_enableRuntimeClickPeel || fingers.empty() || !AreTapsAccepted())
+    // A press that no release will confirm must choose nothing, or the next tap would peel that tape.
+    if (!_enableRuntimeClickPeel || fingers.empty() || !IsTouchOpen())
         return;
     if (const engine::Finger& first = fingers.front(); first.pressed && !first.overUi && !first.IsFromWheel())
         HandleScreenClick(first.position);
@@ -88,14 +95,17 @@ void TapeManager::OnUpdate() {
 
 void TapeManager::HandleScreenClick(engine::Vec2 screenPosition) {
     const ColorTraySystem* trays = ResolveTraySystem();
-    if (_choosingTape || (trays && !trays->CanUseUI()))
-        return;
+    if (!_choosingTape && (!trays || trays->CanUseUI()))
+        NewHandleScreenClick(screenPosition);
+}
+
+void TapeManager::NewHandleScreenClick(engine::Vec2 screenPosition) {
     const std::vector<Pick> candidates = FindCandidates(screenPosition);
     if (candidates.empty())
         return;
     const Pick& pick = candidates.size() > 1 ? engine::Dice().Pick(candidates) : candidates.front();
     UpdateLastHitInfo(pick);
-    _choosingTape = pick.tape;
+    TryPeel(*pick.tape);
 }
 
 std::vector<Pick> TapeManager::FindCandidates(engine::Vec2 screenPosition) const {
@@ -111,9 +121,12 @@ std::vector<Pick> TapeManager::FindCandidates(engine::Vec2 screenPosition) const
 
 void TapeManager::UpdateLastHitInfo(const Pick& pick) {
     _lastHitTape = pick.tape;
-    _lastHitBias = HitEndBias::Unknown;
-    if (const std::optional<float> share = NearestShareAlong(WorldPolyline(*pick.tape), pick.point))
-        _lastHitBias = *share >= 0.5f ? HitEndBias::NearEnd : HitEndBias::NearStart;
+    _lastHitBias = TryGetHitEndBias(pick);
+}
+
+void TapeManager::TryPeel(TapeView& tape) {
+    if (!_choosingTape && !IsTapeAnimating(&tape))
+        _choosingTape = &tape;
 }
 
 bool TapeManager::PeelsFromEnd(const TapeView& tape) const {
@@ -121,9 +134,9 @@ bool TapeManager::PeelsFromEnd(const TapeView& tape) const {
 }
 
 void TapeManager::ChoosedTape() {
-    // The scissors may have taken the tape since the press.
+    // Since the press, the scissors may have taken the tape, or the level may have been lost.
     TapeView* tape = std::exchange(_choosingTape, nullptr);
-    if (!tape || IsTapeAnimating(tape) || !engine::Contains(_tapes, tape))
+    if (!tape || IsTapeAnimating(tape) || !engine::Contains(_tapes, tape) || IsLevelOver())
         return;
     TutGamePlayView* tutorial = RunningTutorial();
     if (tutorial && !tutorial->CheckClickTapeValid(&tape->GetNode()))

@@ -24,8 +24,12 @@ std::optional<std::vector<int>> ParseIntArray(std::string_view csv) {
     return numbers;
 }
 
-bool IsPlayable(const std::vector<int>& patternMs, const std::vector<int>& amplitudes) {
+bool IsPlayable(std::span<const int> patternMs, std::span<const int> amplitudes) {
     return patternMs.size() >= 2 && amplitudes.size() == patternMs.size() / 2;
+}
+
+bool IsTapeHapticEnabled() {
+    return UserInfo::Instance().Settings().vibration;
 }
 
 float ToSeconds(int milliseconds) {
@@ -39,11 +43,11 @@ void Buzz() {
 
 } // namespace
 
-void VibrationPatternPlayer::Set(std::vector<int> patternMs, std::vector<int> amplitudes) {
+void VibrationPatternPlayer::Set(std::span<const int> patternMs, std::span<const int> amplitudes) {
     if (!IsPlayable(patternMs, amplitudes))
         return;
-    _patternMs = std::move(patternMs);
-    _amplitudes = std::move(amplitudes);
+    _patternMs.assign(patternMs.begin(), patternMs.end());
+    _amplitudes.assign(amplitudes.begin(), amplitudes.end());
 }
 
 void VibrationPatternPlayer::SetPattern(std::string_view patternCsv, std::string_view amplitudeCsv) {
@@ -61,32 +65,17 @@ void VibrationPatternPlayer::SetPattern(std::string_view patternCsv, std::string
     }
 }
 
-void VibrationPatternPlayer::Play() {
-    if (Begin())
-        _routine = _host.StartRoutine(Loop());
-}
-
-void VibrationPatternPlayer::PlayOnce() {
-    if (!Begin())
-        return;
-    Buzz();
-    float seconds = 0;
-    for (const int milliseconds : _patternMs)
-        seconds += ToSeconds(milliseconds);
-    _routine = _host.StartRoutine(StopAfter(seconds));
-}
-
 void VibrationPatternPlayer::Stop() {
     _isPlaying = false;
     _routine.Stop();
 }
 
-bool VibrationPatternPlayer::Begin() {
-    if (!IsPlayable(_patternMs, _amplitudes) || !UserInfo::Instance().Settings().vibration)
-        return false;
+void VibrationPatternPlayer::PlayInternal(bool loop) {
+    if (!IsPlayable(_patternMs, _amplitudes) || !IsTapeHapticEnabled())
+        return;
     Stop();
     _isPlaying = true;
-    return true;
+    _routine = _host.StartRoutine(loop ? Loop() : Once());
 }
 
 engine::Routine VibrationPatternPlayer::Loop() {
@@ -101,7 +90,11 @@ engine::Routine VibrationPatternPlayer::Loop() {
     }
 }
 
-engine::Routine VibrationPatternPlayer::StopAfter(float seconds) {
+engine::Routine VibrationPatternPlayer::Once() {
+    Buzz();
+    float seconds = 0;
+    for (const int milliseconds : _patternMs)
+        seconds += ToSeconds(milliseconds);
     co_await engine::Seconds(seconds);
     Stop();
 }

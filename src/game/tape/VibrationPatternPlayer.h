@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,19 +18,19 @@ public:
 
     bool IsPlaying() const { return _isPlaying; }
     /// Ignores a pattern without a pair, or with the wrong number of amplitudes.
-    void Set(std::vector<int> patternMs, std::vector<int> amplitudes);
+    void Set(std::span<const int> patternMs, std::span<const int> amplitudes);
     /// Reads both from numbers with commas between them, and plays the pattern once; warns about a faulty one.
     void SetPattern(std::string_view patternCsv, std::string_view amplitudeCsv);
 
     /// Loops until stopped. The player's vibration setting is only read at the start.
-    void Play();
-    void PlayOnce();
+    void Play() { PlayInternal(/*loop=*/true); }
+    void PlayOnce() { PlayInternal(/*loop=*/false); }
     void Stop();
 
 private:
-    bool Begin();
+    void PlayInternal(bool loop);
     engine::Routine Loop();
-    engine::Routine StopAfter(float seconds);
+    engine::Routine Once();
 
     engine::Component& _host;
     engine::RoutineHandle _routine;

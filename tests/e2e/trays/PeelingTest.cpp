@@ -1,7 +1,9 @@
 #include "e2e/trays/TrayAreaTest.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/tape/TapeManager.h"
+#include "game/tape/batch/TapeBatchRenderer.h"
 #include "game/tape/roll/TapePeelRollAnimator.h"
 
 #include <fmt/core.h>
@@ -45,6 +47,27 @@ TEST_F(PeelingTest, AReleaseDoesNotPeelWhatTheScissorsTookMeanwhile) {
     Release();
     EXPECT_EQ(Counters().CompletedTapes(), 1);
     EXPECT_EQ(CountTapes(), 6);
+}
+
+TEST_F(PeelingTest, AReleaseAfterTheLossPeelsNothing) {
+    Play("RRROOOYYBBG");
+    Tap("YYBBG");
+    PressOn(*Model().Tapes().front());
+    WaitForState(GameStateEnum::Lose);
+    Release();
+    EXPECT_EQ(Row(), "R0 O0 # #");
+}
+
+TEST_F(PeelingTest, ACutTapeLeavesItsBatchForGood) {
+    Play("RRROOO");
+    auto& batch = Model().GetNode().Add<TapeBatchRenderer>();
+    batch.RebuildAll(Model().Tapes());
+    const TapeView& tape = *Model().Tapes().front();
+    Model().RemoveLowestSPTapes(Red, 1);
+    EXPECT_TRUE(Model().GetRollForTape(&tape));
+    EXPECT_TRUE(batch.IsDetached(&tape));
+    batch.CleanupAll();
+    EXPECT_FALSE(tape.GetNode().Get<engine::MeshRenderer>()->IsEnabled());
 }
 
 TEST_F(PeelingTest, ACancelledPeelGivesItsRoomBackAndWithoutRollsTheTapeItselfFlies) {

@@ -67,7 +67,7 @@ void TrayAreaTest::Play(std::string_view tapes, const Board& board) {
 }
 
 void TrayAreaTest::TapMiddleOf(const TapeView& tape) {
-    const std::vector<engine::Vec3> path = WorldPolyline(tape);
+    const std::vector<engine::Vec3> path = TryGetAuthoredPolylineWorld(tape);
     const engine::Vec3 middle = (path.at(path.size() / 2 - 1) + path.at(path.size() / 2)) / 2.0f;
     game.Tap(ScreenToPicture(devices.display, engine::Camera::Main()->WorldToScreenPoint(middle)));
 }

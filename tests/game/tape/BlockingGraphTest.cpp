@@ -46,9 +46,9 @@ TEST(BlockingGraph, PartsStandForTheTapesThatHoldThem) {
                                   {.color = Yellow}},
                         .parts = {{.tapes = {2, 3}}, {.tapes = {4}, .partsOver = {0}}, {.tapes = {5}}}};
 
-    EXPECT_THAT(FindBlockers(graph, 0), ElementsAre(2, 3));
-    EXPECT_THAT(FindBlockers(graph, 1), ElementsAre(5)) << "the last of the cheapest occluders";
-    EXPECT_THAT(FindBlockers(graph, 4), ElementsAre(2, 3)) << "the part over its own";
+    EXPECT_THAT(CalculateTapeBlockers(graph, 0), ElementsAre(2, 3));
+    EXPECT_THAT(CalculateTapeBlockers(graph, 1), ElementsAre(5)) << "the last of the cheapest occluders";
+    EXPECT_THAT(CalculateTapeBlockers(graph, 4), ElementsAre(2, 3)) << "the part over its own";
     EXPECT_TRUE(graph.IsBlocked(0));
     EXPECT_FALSE(graph.IsBlocked(1)) << "being hidden is not being blocked";
 
@@ -79,7 +79,7 @@ TEST(BlockingGraph, FindsWhatAPlainWalkFindsEvenAmongCycles) {
         }
         seen.erase(start);
         if (graph.tapes[start].present)
-            EXPECT_THAT(FindBlockers(graph, start), testing::ElementsAreArray(seen)) << start;
+            EXPECT_THAT(CalculateTapeBlockers(graph, start), testing::ElementsAreArray(seen)) << start;
     }
 }
 

@@ -99,11 +99,10 @@ TEST_F(RollTest, AStuckRollThatLeapsOverItsBlockerStillJoltsIt) {
 TEST_F(RollTest, ABlockerWithoutAColliderGetsOneForTheRun) {
     Node& across = Instantiate(R"({"name": "Across", "TapeView": {"path": {"points": [[0.7, 0, -1], [0.7, 0, 1]]}}})");
     tape.HigherOverlappingTapes().emplace_back(across.Get<TapeView>());
-    {
-        const StuckColliders colliders(tape);
-        ASSERT_EQ(colliders.Holders().size(), 1u);
-        EXPECT_LT(StuckAt({.standIns = colliders.Holders()}), 0.35f);
-    }
+    const PartList standIns = EnableBlockerCollidersForStuck(tape);
+    ASSERT_EQ(standIns.size(), 1u);
+    EXPECT_LT(StuckAt({.standIns = standIns}), 0.35f);
+    DisableBlockerCollidersAfterStuck(standIns);
     EXPECT_EQ(world->FindNode("_RuntimeStuckColliders_Across"), nullptr);
 }
 

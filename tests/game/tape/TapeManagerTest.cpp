@@ -98,6 +98,10 @@ TEST_F(TapeManagerTest, ItsRecordsCanBeRebuiltFromTheRegistry) {
     for (const TapeView* tape : manager->Objects()[0].tapes)
         holders.push_back(tape->Name());
     EXPECT_THAT(holders, ElementsAre("Hidden", "Short"));
+
+    blocked.OverlappedBlockers().push_back(manager->Objects()[0].obj);
+    manager->DebugLogBlockedStates();
+    EXPECT_EQ(CountLogLines("Long color=Blue blocked=True sp=2\n  objectWall => blockers=2, foreignSp=2"), 1);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ class VibrationPatternPlayerTest : public WorldTest {
 protected:
     VibrationPatternPlayerTest() {
         UserInfo::Instance().Settings().vibration = true;
-        player.Set({10, 60}, {160});
+        player.Set(std::array{10, 60}, std::array{160});
     }
 
     static int Buzzes() { return CountLogLines("[TapeHaptic] Short vibration"); }

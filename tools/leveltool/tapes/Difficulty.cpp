@@ -46,7 +46,7 @@ solver::Puzzle ToPuzzle(const Level& level, PlayedAs playedAs) {
 std::vector<int> Depths(const BlockingGraph& graph) {
     std::vector<int> depths(graph.tapes.size());
     for (int tape = 0; tape < engine::Count(depths); ++tape)
-        depths[tape] = engine::Count(FindBlockers(graph, tape));
+        depths[tape] = engine::Count(CalculateTapeBlockers(graph, tape));
     return depths;
 }
 

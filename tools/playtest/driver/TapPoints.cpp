@@ -80,7 +80,7 @@ int CountSightLines(const TapeView& tape, std::span<const Vec3> line, const Vec3
 } // namespace
 
 std::optional<Vec3> FindOpenSide(const TapeView& tape, const Node& frame, std::span<const Vec3> tried) {
-    const std::vector<Vec3> line = WorldPolyline(tape);
+    const std::vector<Vec3> line = TryGetAuthoredPolylineWorld(tape);
     std::optional<Vec3> best;
     int most = 0;
     for (const Vec3& side : SidesAround(Facing(tape))) {
@@ -97,7 +97,7 @@ std::optional<Vec3> FindOpenSide(const TapeView& tape, const Node& frame, std::s
 
 std::optional<Vec2> FindTapPoint(const TapeManager& model, const TapeView& tape) {
     const Camera* camera = Camera::Main();
-    const std::vector<Vec3> line = WorldPolyline(tape);
+    const std::vector<Vec3> line = TryGetAuthoredPolylineWorld(tape);
     if (!camera || line.empty())
         return std::nullopt;
 

@@ -151,7 +151,7 @@ private:
         const GameManager* level = GameManager::TryGetInstance();
         const TapeManager* model = level ? level->GetTapeManager() : nullptr;
         const TapeView* tape = model && !model->Tapes().empty() ? _dice.Pick(model->Tapes()).Get() : nullptr;
-        const std::vector<Vec3> line = tape ? WorldPolyline(*tape) : std::vector<Vec3>();
+        const std::vector<Vec3> line = tape ? TryGetAuthoredPolylineWorld(*tape) : std::vector<Vec3>();
         if (line.empty() || !Camera::Main())
             return AnyPoint();
         return glm::round(

@@ -8,9 +8,24 @@
 #include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
 
+#include <boost/core/demangle.hpp>
+
 namespace peelbox {
 
 using namespace smoke;
+
+namespace {
+
+std::string TypeName(const std::exception& error) {
+    return boost::core::demangle(typeid(error).name());
+}
+
+void EnsureUiManagers() {
+    Core::Init();
+    Core::Set({.screenShieldColor = DefaultScreenShieldColor});
+}
+
+} // namespace
 
 void HomeSceneSmokeTestDriver::OnWake() {
     GetNode().KeepAcrossScenes();
@@ -25,7 +40,7 @@ engine::Routine HomeSceneSmokeTestDriver::RunGuarded() {
         co_await RunSmokeTestBody();
         Finish(false, "Home smoke test passed.");
     } catch (const std::exception& error) {
-        Finish(true, std::string("Home smoke test failed: ") + error.what());
+        Finish(true, fmt::format("Home smoke test failed: {}: {}", TypeName(error), error.what()));
     }
 }
 
@@ -60,24 +75,22 @@ void HomeSceneSmokeTestDriver::Finish(bool failed, std::string summary) {
 }
 
 engine::Task<engine::Handle<HomeController>> HomeSceneSmokeTestDriver::BootstrapIntoHomeScene() {
-    Core::Init();
-    Core::Set({.screenShieldColor = DefaultScreenShieldColor});
+    EnsureUiManagers();
     PrimeStartupState();
     co_await WaitFrames(2);
-    AssertTrue(FindFirst<DataManager>(), "Smoke test bootstrap did not find DataManager in Entry scene.");
+    AssertNotNull(FindFirst<DataManager>(), "Smoke test bootstrap did not find DataManager in Entry scene.");
 
-    const auto findHome = [] { return FindFirstInScene<HomeController>(HomeController::NAME); };
-    if (!findHome()) {
+    if (!FindHomeController()) {
         LogStep("Loading Home scene explicitly for smoke test.");
         engine::Scenes().Load(HomeController::NAME);
-        const auto isPrimedAndThere = [=] {
+        const auto isPrimedAndThere = [] {
             PrimeStartupState();
-            return findHome() != nullptr;
+            return FindHomeController() != nullptr;
         };
         co_await WaitUntil(isPrimedAndThere, 45, "Timed out loading Home scene explicitly.");
     }
-    PrepareLoadedHome(*findHome());
-    co_return findHome();
+    PrepareLoadedHome(*FindHomeController());
+    co_return FindHomeController();
 }
 
 void HomeSceneSmokeTestDriver::PrepareLoadedHome(HomeController& home) {
@@ -85,7 +98,7 @@ void HomeSceneSmokeTestDriver::PrepareLoadedHome(HomeController& home) {
     try {
         home.Init();
     } catch (const std::exception& error) {
-        LogStep(std::string("HomeController.Init fallback to MultiScreen: ") + error.what());
+        LogStep("HomeController.Init fallback to MultiScreen: " + TypeName(error));
         InvokePrivateMethod(home, "MultiScreen");
     }
     LogStep("Loaded Home scene.");

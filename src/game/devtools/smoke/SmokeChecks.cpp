@@ -8,6 +8,7 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/widgets/UIButton.h"
+#include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
 
 namespace peelbox::smoke {
@@ -15,13 +16,13 @@ namespace {
 
 engine::Vec2 GetButtonScreenPosition(const engine::Button& button) {
     const auto* rect = button.GetNode().Get<engine::RectTransform>();
-    AssertTrue(rect, "Button has no RectTransform: " + button.Name());
+    AssertNotNull(rect, "Button has no UI rectangle: " + button.Name());
     return rect->ScreenCenter();
 }
 
 engine::Node& RaycastButton(const engine::Button& button, const std::string& context) {
     engine::Node* hit = engine::Events().TopHitAt(GetButtonScreenPosition(button));
-    AssertTrue(hit, "No UI raycast target was found for " + context + ".");
+    AssertNotNull(hit, "No UI raycast target was found for " + context + ".");
     return *hit;
 }
 
@@ -30,6 +31,10 @@ engine::Node& RaycastButton(const engine::Button& button, const std::string& con
 void AssertTrue(bool condition, const std::string& message) {
     if (!condition)
         throw std::runtime_error(message);
+}
+
+void AssertNotNull(const engine::Object* object, const std::string& message) {
+    AssertTrue(object && !object->IsDestroying(), message);
 }
 
 bool IsShown(const engine::Component* component) {
@@ -58,6 +63,10 @@ engine::Routine WaitUntil(std::function<bool()> condition, float timeoutSeconds,
     AssertTrue(timeoutMessage.empty(), timeoutMessage);
 }
 
+HomeController* FindHomeController() {
+    return FindFirstInScene<HomeController>(HomeController::NAME);
+}
+
 engine::Button& FindHomeButton(const std::string& name) {
     for (UIButton* button : engine::FindAllInScene<UIButton>(engine::Inactive::Include)) {
         if (button->Name() == name && engine::Scenes().ActiveScene() == "Home")
@@ -67,7 +76,7 @@ engine::Button& FindHomeButton(const std::string& name) {
 }
 
 void InvokeButton(engine::Button* button, const std::string& context) {
-    AssertTrue(button, "Cannot click missing button for " + context + ".");
+    AssertNotNull(button, "Cannot click missing button for " + context + ".");
     AssertTrue(IsShown(button), "Button is inactive for " + context + ".");
     button->Clicked().Emit();
 }

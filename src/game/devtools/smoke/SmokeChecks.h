@@ -10,10 +10,15 @@ namespace engine {
 class Button;
 }
 
+namespace peelbox {
+class HomeController;
+}
+
 // What the smoke test's steps are made of. A check that fails throws, with the text for the report.
 namespace peelbox::smoke {
 
 void AssertTrue(bool condition, const std::string& message);
+void AssertNotNull(const engine::Object* object, const std::string& message);
 /// There, and active with all its ancestors.
 bool IsShown(const engine::Component* component);
 /// Shown and interactable.
@@ -40,6 +45,7 @@ T* FindActiveInHomeScene() {
     return engine::Scenes().ActiveScene() == "Home" ? engine::FindInScene<T>() : nullptr;
 }
 
+HomeController* FindHomeController();
 engine::Button& FindHomeButton(const std::string& name);
 
 /// Runs the button's listeners, with no finger and no feedback.

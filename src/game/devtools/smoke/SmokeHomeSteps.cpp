@@ -55,7 +55,7 @@ engine::Routine HomeSceneSmokeTestDriver::TestSettingsButton() {
     ResetUserState();
     InvokeButton(&FindHomeButton("Button Settings"), "settings");
     co_await WaitFrames(2);
-    AssertTrue(FindFirst<SettingsController>(), "Settings button did not open SettingsController.");
+    AssertNotNull(FindFirst<SettingsController>(), "Settings button did not open SettingsController.");
     LogStep("Settings button opened SettingsController.");
     UIScreen::CloseIfExists<SettingsController>();
     co_await WaitFrames(2);
@@ -84,7 +84,7 @@ engine::Routine HomeSceneSmokeTestDriver::TestPlayRefillByAds() {
     co_await WaitFrames(3);
 
     auto* popup = FindFirst<RefillLifeController>();
-    AssertTrue(popup, "Play button did not open RefillLifeController when energy was empty.");
+    AssertNotNull(popup, "Play button did not open RefillLifeController when energy was empty.");
     UIButton* button = GetPrivateReference<UIButton>(*popup, "btnRefillByAds");
     AssertTrue(IsShown(button), "RefillLifeController ads button is not active.");
     const int energyBefore = UserInfo::Instance().Energy();

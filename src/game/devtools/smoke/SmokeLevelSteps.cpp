@@ -163,8 +163,7 @@ engine::Routine HomeSceneSmokeTestDriver::EnterLevel() {
     UserLevelInfo::Instance().UpdateLastLevel();
     co_await EnsureHomeTabVisible();
 
-    AssertTrue(FindFirstInScene<HomeController>(HomeController::NAME),
-               "HomeController missing before level-complete smoke flow.");
+    AssertNotNull(FindHomeController(), "HomeController missing before level-complete smoke flow.");
     InvokeButton(&FindHomeButton("Button Play"), "play for level-complete flow");
     co_await WaitFrames(2);
     const GameService& service = GameService::Instance();

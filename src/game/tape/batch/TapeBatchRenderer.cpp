@@ -1,6 +1,7 @@
 #include "game/tape/batch/TapeBatchRenderer.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/collision/Collider.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,9 +18,24 @@ ENGINE_COMPONENT(TapeBatchRenderer);
 
 namespace {
 
+constexpr int FramesBeforeColliderCleanup = 5;
+
 bool CanBeBatched(const TapeView* tape) {
     const auto* renderer = tape ? tape->GetNode().Get<MeshRenderer>() : nullptr;
     return renderer && renderer->GetMesh() && tape->GetNode().IsActiveInScene();
+}
+
+/// The colours come in the order in which the list first has them.
+std::vector<TapeList> GroupByColor(const TapeList& tapes) {
+    std::vector<TapeList> groups;
+    for (TapeView* tape : tapes) {
+        if (!CanBeBatched(tape))
+            continue;
+        const auto group =
+            std::ranges::find(groups, tape->ColorId(), [](const TapeList& other) { return other.front()->ColorId(); });
+        (group == groups.end() ? groups.emplace_back() : *group).emplace_back(tape);
+    }
+    return groups;
 }
 
 void RewriteUV2(MeshData& mesh, int slot) {
@@ -61,8 +77,14 @@ Asset<Material> CreateBatchMaterial(TapeColorName color) {
     }
     properties.SetColor("_Color", library->baseColor);
     properties.SetColor("_EmissionColor", library->emissionColor);
+    properties.SetColor("_DisableBaseColor", library->disableBaseColor);
+    properties.SetColor("_DisableEmissionColor", library->disableEmissionColor);
     properties.SetColor("_StuckBaseColor", library->baseColorTapeStuck);
     properties.SetColor("_StuckEmissionColor", library->emissionColorTapeStuck);
+    properties.SetFloat("_EmissionSelfGlow", 1);
+    properties.SetFloat("_AlphaCutoffValue", 0.4f);
+    properties.SetFloat("_ToonCutoff", 0.8f);
+    properties.SetFloat("_ToonSmoothness", 0.95f);
     return material;
 }
 
@@ -85,13 +107,11 @@ void TapeBatchRenderer::RebuildAll(const TapeList& tapes) {
     }
 
     _batchRoot = &CreateNode("TapeBatch_Root", &GetNode());
-    ForEachEnumValue<TapeColorName>([&](std::string_view, TapeColorName color) {
-        TapeList ofColor;
-        std::ranges::copy_if(tapes, std::back_inserter(ofColor),
-                             [color](const TapeView* tape) { return CanBeBatched(tape) && tape->ColorId() == color; });
+    for (const TapeList& ofColor : GroupByColor(tapes)) {
         for (int first = 0; first < Count(ofColor); first += MaxTapesPerGroup)
             BuildGroup(std::span(ofColor).subspan(first, std::min(MaxTapesPerGroup, Count(ofColor) - first)));
-    });
+    }
+    _colliderCleanupFrames = FramesBeforeColliderCleanup;
 }
 
 void TapeBatchRenderer::DetachTape(TapeView* tape) {
@@ -106,23 +126,32 @@ bool TapeBatchRenderer::IsDetached(const TapeView* tape) const {
 }
 
 void TapeBatchRenderer::CleanupAll() {
-    for (const BatchGroup& group : std::exchange(_groups, {})) {
-        for (TapeView* tape : group.tapes) {
-            if (!tape)
-                continue;
-            tape->SetTapeIndex(-1);
-            if (tape->IsBatchManaged())
-                DrawOnItsOwn(*tape);
-        }
-    }
+    for (const BatchGroup& group : std::exchange(_groups, {}))
+        CleanupGroup(group);
     _detachedTapes.clear();
     if (Node* root = std::exchange(_batchRoot, nullptr))
         root->Destroy();
 }
 
+void TapeBatchRenderer::CleanupGroup(const BatchGroup& group) {
+    for (TapeView* tape : group.tapes) {
+        if (!tape)
+            continue;
+        tape->SetTapeIndex(-1);
+        // A detached tape may have been peeled since, and must stay hidden.
+        if (tape->IsBatchManaged())
+            DrawOnItsOwn(*tape);
+    }
+}
+
 void TapeBatchRenderer::OnLateUpdate() {
-    for (const BatchGroup& group : _groups)
+    _colliderCleanupFrames = std::max(_colliderCleanupFrames - 1, 0);
+    for (const BatchGroup& group : _groups) {
+        // A collider on the batch would take the taps that are meant for its tapes.
+        if (_colliderCleanupFrames == 0)
+            group.meshRenderer->GetNode().ForEach<Collider>([](Collider& collider) { collider.Destroy(); });
         SyncPerTapeData(group);
+    }
 }
 
 void TapeBatchRenderer::BuildGroup(std::span<const Handle<TapeView>> tapes) {
@@ -150,7 +179,6 @@ void TapeBatchRenderer::SyncPerTapeData(const BatchGroup& group) const {
     PerSlot stuckOverride{};
     for (int slot = 0; slot < Count(group.tapes); ++slot) {
         const TapeView* tape = group.tapes[slot];
-        // A tape that the scissors took is gone without ever having been detached.
         if (!tape || tape->IsDestroying() || !tape->GetNode().IsActiveInScene() || IsDetached(tape)) {
             peelProgress[slot] = 1;
             continue;

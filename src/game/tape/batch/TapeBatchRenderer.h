@@ -32,12 +32,14 @@ private:
     void OnDestroy() override { CleanupAll(); }
 
     void BuildGroup(std::span<const engine::Handle<TapeView>> tapes);
+    static void CleanupGroup(const BatchGroup& group);
     void SyncPerTapeData(const BatchGroup& group) const;
 
     std::vector<BatchGroup> _groups;
     TapeList _detachedTapes;
     /// Null while nothing is built.
     engine::Handle<engine::Node> _batchRoot;
+    int _colliderCleanupFrames = 0;
 
     ENGINE_FIELDS(TapeBatchRenderer, Component)
 };

@@ -21,7 +21,7 @@ void AddOnce(std::vector<TapeView*>& tapes, TapeView* tape) {
 
 } // namespace
 
-void TapeLayerManager::OnWake() {
+void TapeLayerManager::EnsureTapeManagerComponent() {
     GetNode().GetOrAdd<TapeManager>();
 }
 

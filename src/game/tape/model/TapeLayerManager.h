@@ -60,8 +60,9 @@ public:
     engine::Node* TryFindSymmetricLayer(const engine::Node* sourceLayer) const;
 
 private:
-    void OnWake() override;
+    void OnWake() override { EnsureTapeManagerComponent(); }
 
+    void EnsureTapeManagerComponent();
     std::vector<TapeView*> TapesTouching(const engine::Node* part) const;
     engine::Vec3 SymmetryPivot() const;
     const LayerEntry* FindLayerNear(const engine::Vec3& point, const LayerEntry& except) const;

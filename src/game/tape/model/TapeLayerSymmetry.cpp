@@ -1,5 +1,5 @@
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/tape/model/RendererBounds.h"
 #include "game/tape/model/TapeLayerManager.h"
 
 #include <algorithm>
@@ -12,13 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr float NoLength = 1e-10f;
-
-std::optional<Bounds> RendererBounds(const Node& node) {
-    Bounds bounds;
-    node.ForEachInChildren<MeshRenderer>(Inactive::Include,
-                                         [&](const MeshRenderer& renderer) { bounds.Add(renderer.WorldBounds()); });
-    return bounds.IsEmpty() ? std::nullopt : std::optional(bounds);
-}
 
 float LongestSide(const Bounds& bounds) {
     const Vec3 size = bounds.Size();

@@ -76,8 +76,6 @@ public:
     bool IsStuck() const { return _stuckColorOverrideActive; }
     void SetStuckColors(const engine::Color& base, const engine::Color& emission);
     void ClearStuckColors() { _stuckColorOverrideActive = false; }
-    const engine::Color& StuckBaseColor() const { return _stuckBaseColorOverride; }
-    const engine::Color& StuckEmissionColor() const { return _stuckEmissionColorOverride; }
 
     /// While a batch draws the tape, it shows nothing of its own.
     bool IsBatchManaged() const { return _isBatchManaged; }

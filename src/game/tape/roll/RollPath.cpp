@@ -33,7 +33,7 @@ Polyline AuthoredPolyline(const TapePath& path) {
     return line;
 }
 
-Polyline BestPolyline(const TapePath& path) {
+Polyline TryGetPolyline(const TapePath& path) {
     if (path.authoredAndJunctionPoints.size() > 1)
         return WithNormals(path.authoredAndJunctionPoints, path.authoredAndJunctionNormals);
     if (path.authoredPoints.size() > 1)
@@ -82,7 +82,7 @@ std::vector<PeelWaypoint> ResolveWaypoints(const TapeView& tape, bool peelFromEn
     if (marked.size() > 1)
         return marked;
 
-    Polyline line = BestPolyline(path);
+    Polyline line = TryGetPolyline(path);
     if (peelFromEnd) {
         std::ranges::reverse(line.points);
         std::ranges::reverse(line.normals);
@@ -113,7 +113,7 @@ PeelWaypoint PoseAlong(std::span<const PeelWaypoint> path, float distance) {
     return path.back();
 }
 
-std::vector<Vec3> WorldPolyline(const TapeView& tape) {
+std::vector<Vec3> TryGetAuthoredPolylineWorld(const TapeView& tape) {
     const TapePath& path = tape.Path();
     std::vector<Vec3> line;
     if (path.peelWaypoints.size() > 1) {
@@ -139,6 +139,10 @@ float PathLength(std::span<const Vec3> line) {
     for (std::size_t i = 1; i < line.size(); ++i)
         length += glm::distance(line[i - 1], line[i]);
     return length;
+}
+
+float EstimateTapePathLength(const TapeView& tape) {
+    return PathLength(TryGetAuthoredPolylineWorld(tape));
 }
 
 std::optional<float> NearestShareAlong(std::span<const Vec3> line, const Vec3& point) {

@@ -24,8 +24,9 @@ PeelWaypoint Interpolate(const PeelWaypoint& from, const PeelWaypoint& to, float
 PeelWaypoint PoseAlong(std::span<const PeelWaypoint> path, float distance);
 
 /// The tape's centre line in the world, from start to end; empty when it has none.
-std::vector<engine::Vec3> WorldPolyline(const TapeView& tape);
+std::vector<engine::Vec3> TryGetAuthoredPolylineWorld(const TapeView& tape);
 float PathLength(std::span<const engine::Vec3> line);
+float EstimateTapePathLength(const TapeView& tape);
 /// How far along the line, from 0 to 1, it comes nearest to `point`; nothing for a line without length.
 std::optional<float> NearestShareAlong(std::span<const engine::Vec3> line, const engine::Vec3& point);
 

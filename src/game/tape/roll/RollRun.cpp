@@ -7,21 +7,33 @@
 #include "game/tape/roll/TapeRollColor.h"
 
 namespace peelbox {
+namespace {
+
+/// Null for a roll that is drawn by its root, which is turned as a whole.
+engine::Node* GetRollVisualTransform(const engine::Node& roll) {
+    const engine::MeshRenderer* renderer = GetRollRenderer(roll);
+    return renderer && &renderer->GetNode() != &roll ? &renderer->GetNode() : nullptr;
+}
+
+engine::Vec3 GetRollRadiusDirection(const engine::Quat& rollRotation) {
+    return rollRotation * engine::Right;
+}
+
+} // namespace
 
 RollRun::RollRun(TapeView& tape, engine::Node& roll, std::vector<PeelWaypoint> path, bool clipFromEnd,
                  const Shape& shape)
     : _tape(&tape),
       _roll(&roll),
+      _spinner(GetRollVisualTransform(roll)),
       _path(std::move(path)),
       _shape(shape),
       _fullScale(roll.LocalScale()),
       _length(PathLength(_path)),
       _clipFromEnd(clipFromEnd) {
-    if (const engine::MeshRenderer* renderer = GetRollRenderer(roll); renderer && &renderer->GetNode() != &roll)
-        _spinner = &renderer->GetNode();
     roll.SetParent(&tape.GetNode(), engine::Keep::LocalPose);
     SetSize(shape.startScale);
-    Place(_path.front(), shape.startScale);
+    SnapRollToWaypoint(_path.front(), shape.startScale);
     ShowProgress();
 }
 
@@ -38,8 +50,8 @@ bool RollRun::StepForward(float speed) {
         _alongSegment = moved < remaining ? _alongSegment + moved / length : 1;
         _travelled = std::min(_length, _travelled + moved);
         const float size = Grow();
-        _spinDegrees += TurnFor(moved, size);
-        Place(Interpolate(from, to, _alongSegment), size);
+        _spinDegrees += GetRollSpinDegrees(moved, size);
+        SnapRollToWaypoint(Interpolate(from, to, _alongSegment), size);
         ShowProgress();
         return true;
     }
@@ -51,9 +63,9 @@ bool RollRun::StepBack(float speed) {
         return false;
     const float moved = std::min(engine::Time().delta * speed, _travelled);
     _travelled -= moved;
-    _spinDegrees = std::max(0.0f, _spinDegrees - TurnFor(moved, 1));
+    _spinDegrees = std::max(0.0f, _spinDegrees - GetRollSpinDegrees(moved, 1));
     SetSize(1);
-    Place(PoseAlong(_path, _travelled));
+    SnapRollToWaypoint(PoseAlong(_path, _travelled));
     ShowProgress();
     return true;
 }
@@ -62,14 +74,14 @@ void RollRun::SnapToEnd() {
     if (!IsIntact())
         return;
     SetSize(1);
-    Place(_path.back());
+    SnapRollToWaypoint(_path.back());
 }
 
 void RollRun::SnapToStart() {
     _travelled = 0;
     if (IsIntact()) {
         SetSize(1);
-        Place(_path.front());
+        SnapRollToWaypoint(_path.front());
     }
     if (_tape)
         ShowProgress();
@@ -88,10 +100,14 @@ void RollRun::SetSize(float share) {
     _roll->SetLocalScale(_fullScale * engine::Vec3(share, 1, share));
 }
 
-void RollRun::Place(const PeelWaypoint& pose, float size) {
-    const engine::Quat rotation = pose.rotation * _shape.orientation;
-    _roll->SetLocalPosition(pose.position + rotation * engine::Right * ((size - 1) * _shape.diameter / 2));
+void RollRun::SnapRollToWaypoint(const PeelWaypoint& pose, float size) {
+    const engine::Quat rotation = GetRollRotation(pose.rotation);
+    _roll->SetLocalPosition(pose.position + GetRollRadiusDirection(rotation) * ((size - 1) * _shape.diameter / 2));
     _roll->SetLocalRotation(rotation);
+    ApplyRollVisualSpin();
+}
+
+void RollRun::ApplyRollVisualSpin() {
     if (_spinner)
         _spinner->SetLocalRotation(engine::AngleAxis(_spinDegrees, engine::Up));
 }
@@ -100,7 +116,7 @@ void RollRun::ShowProgress() {
     _tape->SetPeel(_travelled / _length, _clipFromEnd, true);
 }
 
-float RollRun::TurnFor(float distance, float size) const {
+float RollRun::GetRollSpinDegrees(float distance, float size) const {
     return distance / (engine::Pi * std::max(std::max(size, 0.01f) * _shape.diameter, 0.001f)) * 360;
 }
 

@@ -15,7 +15,7 @@ public:
     struct Shape {
         float diameter = 0;
         /// From a waypoint's rotation to the roll's, whose +X points off the tape.
-        engine::Quat orientation;
+        engine::Quat rotationOffset;
         /// The share of its diameter that the roll starts with, and how long it takes to grow.
         float startScale = 1;
         float scaleInSeconds = 0;
@@ -44,9 +44,11 @@ private:
     float Grow();
     void SetSize(float share);
     /// A roll that has not reached its full size is lowered, so that it rests on the tape.
-    void Place(const PeelWaypoint& pose, float size = 1);
+    void SnapRollToWaypoint(const PeelWaypoint& pose, float size = 1);
+    engine::Quat GetRollRotation(const engine::Quat& waypoint) const { return waypoint * _shape.rotationOffset; }
+    void ApplyRollVisualSpin();
     void ShowProgress();
-    float TurnFor(float distance, float size) const;
+    float GetRollSpinDegrees(float distance, float size) const;
 
     engine::Handle<TapeView> _tape;
     engine::Handle<engine::Node> _roll;

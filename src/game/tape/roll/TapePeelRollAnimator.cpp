@@ -27,19 +27,21 @@ float MeasureRollLocalYSize(const engine::Node& roll) {
     return renderer->LocalBounds().Transformed(roll.WorldToLocal() * renderer->GetNode().LocalToWorld()).Size().y;
 }
 
-engine::Quat RollOrientation(const engine::Vec3& eulerOffset) {
-    const bool isGiven = engine::LengthSquared(eulerOffset) > 1e-6f;
-    return isGiven ? engine::FromEuler(eulerOffset) : engine::LookRotation(-engine::Forward, engine::Right);
+const GameConfig* FindGameConfig() {
+    const DataManager* data = DataManager::TryGetInstance();
+    return data ? data->GetGameConfig() : nullptr;
 }
 
-void ReadScaleIn(const engine::Node& roll, RollRun::Shape& shape) {
-    const DataManager* data = DataManager::TryGetInstance();
-    if (const GameConfig* config = data ? data->GetGameConfig() : nullptr) {
-        shape.startScale = engine::Clamp01(config->startScaleRoll);
-        shape.scaleInSeconds = config->timeScaleRoll;
-    } else if (const auto* color = roll.FindInChildren<TapeRollColor>(engine::Inactive::Include)) {
-        shape.scaleInSeconds = color->RollScaleInDuration();
-    }
+float GetStartScaleXZ() {
+    const GameConfig* config = FindGameConfig();
+    return config ? engine::Clamp01(config->startScaleRoll) : 1;
+}
+
+float GetScaleInDuration(const engine::Node& roll) {
+    if (const GameConfig* config = FindGameConfig())
+        return config->timeScaleRoll;
+    const auto* color = roll.FindInChildren<TapeRollColor>(engine::Inactive::Include);
+    return color ? color->RollScaleInDuration() : 0;
 }
 
 void HandOver(engine::Node* roll, const TapePeelRollAnimator::PeelOptions& options) {
@@ -61,20 +63,26 @@ void TapePeelRollAnimator::Play(TapeView& tape, PeelOptions options) {
         options.onCancel();
 }
 
-void TapePeelRollAnimator::Stop(const TapeView& tape) {
-    const auto found = std::ranges::find(_running, tape.Key(), [](const Running& entry) { return entry.tape.Key(); });
-    if (found == _running.end())
-        return;
-    const Running stopped = *found;
-    _running.erase(found);
-    stopped.routine.Stop();
-    if (stopped.roll)
-        stopped.roll->Destroy();
+void TapePeelRollAnimator::Stop(const TapeView& tape, const engine::Action& onCancel) {
+    for (const Running& entry : _routines) {
+        if (entry.tape == &tape)
+            entry.routine.Stop();
+    }
+    Cleanup(tape);
+    if (onCancel)
+        onCancel();
+}
+
+void TapePeelRollAnimator::Cleanup(const TapeView& tape) {
+    if (engine::Node* roll = GetRollForTape(&tape))
+        roll->Destroy();
+    std::erase_if(_routines, [&](const Running& entry) { return entry.tape == &tape; });
 }
 
 engine::Node* TapePeelRollAnimator::GetRollForTape(const TapeView* tape) const {
-    const auto found = std::ranges::find_if(_running, [&](const Running& entry) { return tape && entry.tape == tape; });
-    return found == _running.end() ? nullptr : found->roll.Get();
+    const auto found =
+        std::ranges::find_if(_routines, [&](const Running& entry) { return tape && entry.tape == tape; });
+    return found == _routines.end() ? nullptr : found->roll.Get();
 }
 
 engine::Node* TapePeelRollAnimator::SpawnRollAtPosition(TapeView& tape, const engine::Vec3& worldPosition,
@@ -85,24 +93,39 @@ engine::Node* TapePeelRollAnimator::SpawnRollAtPosition(TapeView& tape, const en
     return roll;
 }
 
+std::string_view TapePeelRollAnimator::GetRollResourcePath() const {
+    return _rollResourcePath.empty() ? DefaultRollResourcePath : _rollResourcePath;
+}
+
+engine::Quat TapePeelRollAnimator::GetRollRotationOffset() const {
+    const bool isGiven = engine::LengthSquared(_rollRotationEulerOffset) > 1e-6f;
+    return isGiven ? engine::FromEuler(_rollRotationEulerOffset)
+                   : engine::LookRotation(-engine::Forward, engine::Right);
+}
+
+float TapePeelRollAnimator::ResolveRollBaseLocalYSize(const engine::Node& roll) const {
+    const float measured = MeasureRollLocalYSize(roll);
+    return measured > NegligibleLength ? measured : _rollBaseLocalYSize;
+}
+
 engine::Node* TapePeelRollAnimator::CreateRoll(TapeView& tape, const char* kind, TapeManager* ownerManager) const {
-    const std::string_view path = _rollResourcePath.empty() ? DefaultRollResourcePath : _rollResourcePath;
-    const auto source = engine::Resources().Load<engine::Template>(path);
+    const auto source = engine::Resources().Load<engine::Template>(GetRollResourcePath());
     if (!source)
         return nullptr;
-
     engine::Node& roll = source->Instantiate();
     roll.SetName(std::string("TapeRoll_") + kind + "_" + tape.Name());
     roll.SetLayerRecursively(engine::LayerNamed("TapeRoll"));
+    SetupRollInstance(tape, roll, ownerManager);
+    return &roll;
+}
 
-    const float measured = MeasureRollLocalYSize(roll);
-    if (const float width = measured > NegligibleLength ? measured : _rollBaseLocalYSize; width > NegligibleLength)
+void TapePeelRollAnimator::SetupRollInstance(TapeView& tape, engine::Node& roll, TapeManager* ownerManager) const {
+    if (const float width = ResolveRollBaseLocalYSize(roll); width > NegligibleLength)
         roll.SetLocalScale(roll.LocalScale() * engine::Vec3(1, tape.TapeWidth() / width, 1));
     if (auto* color = roll.FindInChildren<TapeRollColor>(engine::Inactive::Include)) {
-        color->SetTape(tape, GetRollRenderer(roll));
+        color->ApplyRollVisuals(tape, GetRollRenderer(roll));
         color->SetOwner(ownerManager);
     }
-    return &roll;
 }
 
 std::optional<RollRun> TapePeelRollAnimator::BeginRun(TapeView& tape, bool peelFromEnd, const char* kind,
@@ -113,19 +136,21 @@ std::optional<RollRun> TapePeelRollAnimator::BeginRun(TapeView& tape, bool peelF
     if (!roll)
         return std::nullopt;
 
-    RollRun::Shape shape{.diameter = _rollDiameter, .orientation = RollOrientation(_rollRotationEulerOffset)};
-    ReadScaleIn(*roll, shape);
+    const RollRun::Shape shape{.diameter = _rollDiameter,
+                               .rotationOffset = GetRollRotationOffset(),
+                               .startScale = GetStartScaleXZ(),
+                               .scaleInSeconds = GetScaleInDuration(*roll)};
     return RollRun(tape, *roll, std::move(path), ClipsFromEnd(peelFromEnd), shape);
 }
 
 void TapePeelRollAnimator::Track(TapeView& tape, const RollRun& run, engine::Routine routine) {
     const engine::RoutineHandle started = StartRoutine(std::move(routine));
     if (started.IsRunning())
-        _running.push_back({&tape, run.Roll(), started});
+        _routines.push_back({&tape, run.Roll(), started});
 }
 
 engine::Node* TapePeelRollAnimator::EndRun(const RollRun& run, bool retainRoll) {
-    std::erase_if(_running, [&](const Running& entry) { return entry.roll.Key() == run.Roll().Key(); });
+    std::erase_if(_routines, [&](const Running& entry) { return entry.roll.Key() == run.Roll().Key(); });
     engine::Node* roll = run.Roll();
     if (roll && retainRoll) {
         roll->SetParent(nullptr);

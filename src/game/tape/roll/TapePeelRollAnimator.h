@@ -49,8 +49,9 @@ public:
 
     void Play(TapeView& tape, PeelOptions options);
     void PlayStuck(TapeView& tape, StuckOptions options);
-    /// Ends the tape's run, if it has one, and destroys its roll. No callback runs, and the tape stays as it is.
-    void Stop(const TapeView& tape);
+    /// Ends the tape's run, if it has one, and destroys its roll. The tape stays as it is, and no callback runs
+    /// but the one given here.
+    void Stop(const TapeView& tape, const engine::Action& onCancel = {});
     engine::Node* GetRollForTape(const TapeView* tape) const;
 
     /// A finished roll of the tape, which the caller owns; null when there is no template.
@@ -82,7 +83,14 @@ private:
         engine::RoutineHandle routine;
     };
 
+    std::string_view GetRollResourcePath() const;
+    engine::Quat GetRollRotationOffset() const;
+    float ResolveRollBaseLocalYSize(const engine::Node& roll) const;
     engine::Node* CreateRoll(TapeView& tape, const char* kind, TapeManager* ownerManager) const;
+    /// Makes the roll as wide as the tape, and of its colour.
+    void SetupRollInstance(TapeView& tape, engine::Node& roll, TapeManager* ownerManager) const;
+    /// Forgets the tape's run, and destroys its roll.
+    void Cleanup(const TapeView& tape);
     std::optional<RollRun> BeginRun(TapeView& tape, bool peelFromEnd, const char* kind, TapeManager* ownerManager);
     void Track(TapeView& tape, const RollRun& run, engine::Routine routine);
     /// Returns the roll when it is retained and still there.
@@ -114,8 +122,8 @@ private:
     /// The touched part's size at the low point of its pulse.
     float _scaleObjectFactor = 0.8f;
 
-    std::vector<Running> _running;
-    std::vector<Pulse> _pulses;
+    std::vector<Running> _routines;
+    std::vector<Pulse> _objectScaleCoroutines;
 
     ENGINE_FIELDS(TapePeelRollAnimator, Component, _rollResourcePath, _rollDiameter, _rollBaseLocalYSize,
                   _rollRotationEulerOffset, _invertPeelFromEndForShader, _stuckReverseSpeedMultiplier,

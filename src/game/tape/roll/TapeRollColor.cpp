@@ -10,7 +10,7 @@ namespace peelbox {
 
 ENGINE_COMPONENT(TapeRollColor);
 
-void TapeRollColor::SetTape(TapeView& tape, engine::MeshRenderer* renderer) {
+void TapeRollColor::ApplyRollVisuals(TapeView& tape, engine::MeshRenderer* renderer) {
     _tape = &tape;
     _colorID = tape.ColorId();
     if (const int index = static_cast<int>(_colorID) - 1; renderer && engine::IsValidIndex(_marColors, index))

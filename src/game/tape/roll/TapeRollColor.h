@@ -23,7 +23,7 @@ public:
     /// The tape that this roll is made of.
     const engine::Handle<TapeView>& Tape() const { return _tape; }
     /// Takes on the tape's colour, and shows it on `renderer` when there is one.
-    void SetTape(TapeView& tape, engine::MeshRenderer* renderer);
+    void ApplyRollVisuals(TapeView& tape, engine::MeshRenderer* renderer);
     /// For when the game's data gives none.
     float RollScaleInDuration() const { return _rollScaleInDuration; }
 

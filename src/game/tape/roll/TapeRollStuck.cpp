@@ -106,6 +106,7 @@ void TapePeelRollAnimator::StartStuckEffects(const RollRun& run, engine::Node* t
 }
 
 void TapePeelRollAnimator::StartPulse(engine::Node& part) {
+    std::erase_if(_objectScaleCoroutines, [](const Pulse& pulse) { return !pulse.part; });
     EndPulse(part);
     Pulse pulse{.part = &part, .restScale = part.LocalScale()};
     while (part.ChildCount() > 0) {
@@ -113,9 +114,9 @@ void TapePeelRollAnimator::StartPulse(engine::Node& part) {
         pulse.children.push_back({&child, child.LocalPosition(), child.LocalRotation(), child.LocalScale()});
         child.SetParent(part.Parent());
     }
-    _pulses.push_back(std::move(pulse));
+    _objectScaleCoroutines.push_back(std::move(pulse));
     if (const engine::RoutineHandle routine = StartRoutine(CoStuckScaleEffect(&part)); routine.IsRunning())
-        _pulses.back().routine = routine;
+        _objectScaleCoroutines.back().routine = routine;
 }
 
 engine::Routine TapePeelRollAnimator::CoStuckScaleEffect(engine::Handle<engine::Node> part) {
@@ -129,11 +130,12 @@ engine::Routine TapePeelRollAnimator::CoStuckScaleEffect(engine::Handle<engine::
 }
 
 void TapePeelRollAnimator::EndPulse(const engine::Node& part) {
-    const auto found = std::ranges::find(_pulses, part.Key(), [](const Pulse& pulse) { return pulse.part.Key(); });
-    if (found == _pulses.end())
+    const auto found =
+        std::ranges::find(_objectScaleCoroutines, part.Key(), [](const Pulse& pulse) { return pulse.part.Key(); });
+    if (found == _objectScaleCoroutines.end())
         return;
     const Pulse pulse = std::move(*found);
-    _pulses.erase(found);
+    _objectScaleCoroutines.erase(found);
 
     pulse.routine.Stop();
     pulse.part->SetLocalScale(pulse.restScale);

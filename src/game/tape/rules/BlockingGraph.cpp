@@ -147,7 +147,7 @@ private:
             const BlockingGraph::Tape& tape = _graph.tapes[index];
             if (tape.color == color || !tape.active)
                 Add(uncounted[0], index);
-            if (tape.color == color && tape.active && tape.present)
+            if (tape.color == color && tape.active && tape.present && tape.rated)
                 cost.tapes.push_back(index);
         }
         for (const int tape : cost.tapes)
@@ -198,7 +198,7 @@ GraphCosts ComputeCosts(const BlockingGraph& graph, int quota, std::span<const T
     return CostCalculator(graph).Compute(quota, queue);
 }
 
-std::vector<int> FindBlockers(const BlockingGraph& graph, int tape) {
+std::vector<int> CalculateTapeBlockers(const BlockingGraph& graph, int tape) {
     TapeSets itself(graph, 1);
     Add(itself[0], tape);
     return ListOutside(AllBlockers(graph)[tape], itself[0]);

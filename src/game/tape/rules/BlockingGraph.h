@@ -18,6 +18,8 @@ struct BlockingGraph {
         bool present = true;
         /// A tape that is switched off still leads on to its own blockers, but has no cost and adds to no tape's.
         bool active = true;
+        /// A blocker that the model does not list adds to costs, but has none.
+        bool rated = true;
         std::vector<int> higherTapes;
         std::vector<int> coveringParts;
         /// The parts that hide it from view.
@@ -63,6 +65,6 @@ struct GraphCosts {
 GraphCosts ComputeCosts(const BlockingGraph& graph, int quota, std::span<const TapeColorName> queue);
 
 /// Every tape that lies in the way of `tape`, whatever its colour.
-std::vector<int> FindBlockers(const BlockingGraph& graph, int tape);
+std::vector<int> CalculateTapeBlockers(const BlockingGraph& graph, int tape);
 
 } // namespace peelbox
