@@ -4,15 +4,13 @@
 #include "game/data/content/LevelLoaderPrefab.h"
 #include "game/tape/TapeManager.h"
 #include "support/BenchWorld.h"
+#include "support/HeaviestLevel.h"
 #include "support/Measures.h"
 
 namespace {
 
 using namespace engine;
 using namespace peelbox;
-
-/// The one with the most tapes.
-constexpr int HeaviestLevel = 60;
 
 TapeManager& LoadHeaviestModel(BenchWorld& bench) {
     Node& model = *Handle<Node>(LevelLoaderPrefab::InstantiateLevel(HeaviestLevel, nullptr));

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "support/Memory.h"
+
 #include <benchmark/benchmark.h>
-
-#include <cstdint>
-
-/// How often this thread has called `operator new`.
-std::int64_t AllocationCount();
-
-/// The memory that the process holds now.
-double ResidentMegabytes();
 
 /// Times `step`, and reports how many allocations it makes on average, which it also returns.
 template <class Step>

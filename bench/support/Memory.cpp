@@ -1,11 +1,10 @@
-#include "support/Measures.h"
-
-#include <unistd.h>
+#include "support/Memory.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -33,9 +32,11 @@ std::int64_t AllocationCount() {
     return allocations;
 }
 
-double ResidentMegabytes() {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
 }
