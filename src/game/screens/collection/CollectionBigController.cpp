@@ -31,6 +31,8 @@ void CollectionBigController::Init(const LevelItem* level) {
 Routine CollectionBigController::FadeIconIn() {
     for (int frame = 0; frame < IconFadeDelayFrames; ++frame)
         co_await NextFrame();
+    if (!_icon)
+        co_return;
     _icon->SetEnabled(true);
     _icon->CrossFadeAlpha(1, IconFadeDuration, /*ignoreTimeScale=*/true);
 }

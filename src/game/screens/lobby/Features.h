@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callbacks.h"
 #include "game/framework/Singleton.h"
 
 namespace peelbox {
@@ -26,8 +27,8 @@ public:
         CheckUnlock();
         if (_isUnlocked)
             OpenPopup(std::move(onClose));
-        else if (onClose)
-            onClose();
+        else
+            engine::CallIfSet(onClose);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "game/screens/lobby/RatingController.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/screens/lobby/RatingManager.h"
 
@@ -25,8 +26,7 @@ void RatingController::OnRate() {
 }
 
 void RatingController::OnKeyBack() {
-    if (const engine::Action action = std::exchange(_closeAction, nullptr))
-        action();
+    engine::CallOnce(_closeAction);
     HideAndClose();
 }
 

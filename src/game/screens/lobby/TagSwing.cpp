@@ -22,7 +22,7 @@ void TagSwing::StartSwing() {
         .SetLoops(LoopForever, LoopType::Yoyo);
 }
 
-void TagSwing::StopSwing() {
+void TagSwing::Init() {
     if (!_tagRect)
         return;
     KillTweens(_tagRect);

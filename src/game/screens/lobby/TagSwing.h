@@ -10,12 +10,14 @@ namespace peelbox {
 class TagSwing : public engine::Component {
 public:
     void StartSwing();
-    /// Puts the tag back into its starting pose.
-    void StopSwing();
+    void StopSwing() { Init(); }
 
 private:
-    void OnWake() override { StopSwing(); }
+    void OnWake() override { Init(); }
     void OnEnable() override { StartSwing(); }
+
+    /// Puts the tag at rest in its starting pose.
+    void Init();
 
     engine::Handle<engine::Node> _tagRect;
     engine::Vec3 _startAngle;

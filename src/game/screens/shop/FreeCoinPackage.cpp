@@ -83,7 +83,7 @@ void FreeCoinPackage::GrantFreeCoins() {
     GrantReward({ID::Coin, amount}, ResourceEarnPlacement::HomeShop, ResourceEarnReason::WatchAds);
     UserInfo::Instance().SetNextTimeGetFreeCoin(GetTimeStamp() + cooldown);
     DataPersistenceManager::SaveIfPresent();
-    ShowGrantedCoins(_coinTf);
+    HandlePendingCoinUiRefresh(_coinTf);
     LogInfo("FreeCoinPackage: rewarded callback success, granted {} coins", amount);
     CheckFreeCoin();
 }

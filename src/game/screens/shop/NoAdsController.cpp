@@ -11,7 +11,7 @@ ENGINE_COMPONENT(NoAdsController);
 
 void NoAdsController::OnWake() {
     OfferPopup::OnWake();
-    BindClick(_closeButton, this, &NoAdsController::OnKeyBack);
+    BindClick(_closeButton, this, &NoAdsController::OnCloseButtonClick);
     engine::Bus().Subscribe<BuyNoAdsEvent>(this, [this](const BuyNoAdsEvent&) { CloseAtOnce(); });
 }
 

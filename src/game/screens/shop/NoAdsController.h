@@ -13,6 +13,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnCloseButtonClick() { OnKeyBack(); }
 
     engine::Handle<UIButton> _closeButton;
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
+#include "game/data/save/DataPersistenceManager.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/services/GameService.h"
@@ -27,6 +28,7 @@ constexpr int FirstLevelWithOffers = 2;
 constexpr int FirstLevelWithNoAdsInGame = 12;
 
 void GrantNoAds() {
+    const OneSave together;
     UserInfo::Instance().SetResource(ID::RemoveAds, 1);
     UserInfo::Instance().SetResource(ID::RemoveAdsBundle, 1);
     Bus().Publish(BuyNoAdsEvent{.isBuyNoAds = true});
@@ -82,7 +84,7 @@ void ButtonSpecialDeal::OnClick() {
 }
 
 void ButtonCloseBanner::OnWake() {
-    BindClick(GetNode().Get<Button>(), this, &ButtonCloseBanner::OnClick);
+    BindClick(GetNode().Get<Button>(), this, &ButtonCloseBanner::OnCloseBanner);
 }
 
 void ButtonCloseBanner::OnEnable() {
@@ -90,7 +92,7 @@ void ButtonCloseBanner::OnEnable() {
         GetNode().SetActive(false);
 }
 
-void ButtonCloseBanner::OnClick() {
+void ButtonCloseBanner::OnCloseBanner() {
     GrantNoAds();
     LogInfo("ButtonCloseBanner: granted no-ads directly");
     GetNode().SetActive(false);

@@ -36,7 +36,7 @@ class ButtonCloseBanner : public engine::Component {
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnClick();
+    void OnCloseBanner();
 
     ENGINE_FIELDS(ButtonCloseBanner, Component)
 };

@@ -1,5 +1,6 @@
 #include "game/screens/shop/OfferPopup.h"
 
+#include "engine/core/Callbacks.h"
 #include "game/framework/Core.h"
 #include "game/screens/shop/PurchasePackageView.h"
 
@@ -29,8 +30,7 @@ void OfferPopup::CloseAtOnce() {
 
 void OfferPopup::OnClosed() {
     _isClosed = true;
-    if (const Action action = std::exchange(_closeAction, nullptr))
-        action();
+    CallOnce(_closeAction);
 }
 
 } // namespace peelbox

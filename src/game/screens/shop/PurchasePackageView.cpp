@@ -1,6 +1,7 @@
 #include "game/screens/shop/PurchasePackageView.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@ ENGINE_COMPONENT(PurchasePackageView);
 
 namespace {
 
+constexpr int FallbackSpecialDealProductId = Offers::SpecialDealProductId;
 constexpr std::string_view FallbackSpecialDealSku = "fallback.special_deal.10509";
 constexpr ResItem FallbackSpecialDeal[] = {
     {ID::Coin, 1200}, {ID::Hammer, 1}, {ID::Scissor, 1}, {ID::Broom, 1}, {ID::InfinityEnergy, 1}};
@@ -65,6 +67,16 @@ ResourceEarnPlacement EarnPlacementOf(IAPPlacement placement) {
 void TryRevive(const StoreItem& bought) {
     if (IsGameState(GameStateEnum::Lose) && EqualsIgnoringCase(bought.name, "special_deal"))
         Bus().Publish(EvAutoRevive{.isRevive = true});
+}
+
+void FlyCoinsFrom(Node* source) {
+    HandlePendingCoinUiRefresh(source ? source : DefaultCoinSource());
+}
+
+void HandlePostPurchaseEffects(const StoreItem& bought, bool hasCoinReward, Node* coinSource) {
+    if (hasCoinReward)
+        FlyCoinsFrom(coinSource);
+    TryRevive(bought);
 }
 
 } // namespace
@@ -158,7 +170,7 @@ void PurchasePackageView::DrawWithoutRow() {
         _priceTxt->SetText(Offers::GetDisplayLabel(nullptr, _productID));
     Offers::SetRewardedBadgeVisible(_buyButton, isRewarded);
     if (_buyButton)
-        _buyButton->SetInteractable(_productID == Offers::SpecialDealProductId);
+        _buyButton->SetInteractable(_productID == FallbackSpecialDealProductId);
 }
 
 void PurchasePackageView::HideOffer() {
@@ -184,9 +196,9 @@ void PurchasePackageView::TriggerDirectPurchase() {
 }
 
 void PurchasePackageView::OnBuyButtonClick() {
-    if (Offers::IsRewardedOffer(ProductId())) {
-        Constant::Instance().OpenVideo(Guarded([this] { OnVideoWatched(); }));
-    } else if (_storeItem) {
+    if (TryHandleRewardedOfferClick())
+        return;
+    if (_storeItem) {
         Bus().Publish(ShopEvent{.showMask = true});
         LogInfo("PurchasePackageView: granting package locally for {}", _storeItem->sku);
         OnBuySuccess(/*isRewardedOffer=*/false);
@@ -195,6 +207,13 @@ void PurchasePackageView::OnBuyButtonClick() {
     } else {
         OnBuyFail();
     }
+}
+
+bool PurchasePackageView::TryHandleRewardedOfferClick() {
+    if (!Offers::IsRewardedOffer(ProductId()))
+        return false;
+    Constant::Instance().OpenVideo(Guarded([this] { OnVideoWatched(); }));
+    return true;
 }
 
 void PurchasePackageView::OnVideoWatched() {
@@ -211,9 +230,7 @@ void PurchasePackageView::OnVideoWatched() {
         LogInfo("PurchasePackageView: rewarded progress complete, granting rewards for productId={}, sku={}",
                 ProductId(), _storeItem->sku);
         OnBuySuccess(/*isRewardedOffer=*/true);
-    } else if (_productID == Offers::SpecialDealProductId) {
-        GrantFallbackSpecialDeal();
-    } else {
+    } else if (!TryHandleFallbackPurchase()) {
         OnBuyFail();
     }
 }
@@ -221,24 +238,24 @@ void PurchasePackageView::OnVideoWatched() {
 void PurchasePackageView::OnBuySuccess(bool isRewardedOffer) {
     if (!isRewardedOffer)
         DataBucket::Instance().IAPPurchase(_placement, _triggerType, _storeItem->sku, _storeItem->sku);
-    const bool hasCoins = GrantStoreItem(*_storeItem, EarnPlacementOf(_placement), isRewardedOffer);
+    const bool hasCoinReward = GrantStoreItem(*_storeItem, EarnPlacementOf(_placement), isRewardedOffer);
     UpdateUI();
 
-    // The grant may have closed this view's popup, so these hold all they need themselves.
-    const auto afterEffects = [hasCoins, source = _coinTf, bought = _storeItem] {
-        if (hasCoins)
-            ShowGrantedCoins(source ? source.Get() : DefaultCoinSource());
-        TryRevive(*bought);
+    // The grant may have closed this view's popup, so this holds all it needs itself.
+    const auto afterEffects = [bought = _storeItem, hasCoinReward, source = _coinTf] {
+        HandlePostPurchaseEffects(*bought, hasCoinReward, source);
     };
     if (RewardList(*_storeItem).empty())
         afterEffects();
     else
         ShowPurchaseSuccess(afterEffects);
-    ReportPurchase(true);
+    CallIfSet(_onPurchaseComplete, true);
     Bus().Publish(ShopEvent{.showMask = false});
 }
 
-void PurchasePackageView::GrantFallbackSpecialDeal() {
+bool PurchasePackageView::TryHandleFallbackPurchase() {
+    if (_productID != FallbackSpecialDealProductId)
+        return false;
     RefreshPlacement();
     const OneSave together;
     Offers::ResetProgress(_productID);
@@ -246,25 +263,21 @@ void PurchasePackageView::GrantFallbackSpecialDeal() {
         GrantReward(reward, EarnPlacementOf(_placement), ResourceEarnReason::WatchAds);
     RegisterTransaction(FallbackSpecialDealSku);
     UpdateUI();
-    ShowGrantedCoins(_coinTf ? _coinTf.Get() : DefaultCoinSource());
+    FlyCoinsFrom(_coinTf);
 
     Bus().Publish(BuySpecialDealsEvent{.isBuySpecialPack = true});
     Bus().Publish(ShopEvent{.showMask = false});
-    ReportPurchase(true);
+    CallIfSet(_onPurchaseComplete, true);
     LogInfo("PurchasePackageView: granted fallback special-deal package for productID 10509");
+    return true;
 }
 
 void PurchasePackageView::OnBuyFail() {
     if (_buyButton)
         _buyButton->SetInteractable(true);
-    ReportPurchase(false);
+    CallIfSet(_onPurchaseComplete, false);
     ShowPurchaseFailure();
     Bus().Publish(ShopEvent{.showMask = false});
-}
-
-void PurchasePackageView::ReportPurchase(bool succeeded) const {
-    if (_onPurchaseComplete)
-        _onPurchaseComplete(succeeded);
 }
 
 } // namespace peelbox

@@ -44,12 +44,12 @@ private:
     void HideOffer();
     void RefreshPlacement();
 
+    bool TryHandleRewardedOfferClick();
     void OnVideoWatched();
     void OnBuySuccess(bool isRewardedOffer);
     /// The special deal can be had even when the game data lacks its row.
-    void GrantFallbackSpecialDeal();
+    bool TryHandleFallbackPurchase();
     void OnBuyFail();
-    void ReportPurchase(bool succeeded) const;
 
     /// Drawing it does not count as showing the offer; its host reports that.
     bool _waitForInfo = false;

@@ -53,7 +53,7 @@ void ShopController::OnUpdate() {
     if (!GetInput().WasKeyPressed("Keypad 1") && !GetInput().WasKeyPressed("A"))
         return;
     UserInfo::Instance().UpdateResource(ID::Coin, CoinsPerKeyPress);
-    ShowGrantedCoins(DefaultCoinSource());
+    HandlePendingCoinUiRefresh(DefaultCoinSource());
 }
 
 } // namespace peelbox

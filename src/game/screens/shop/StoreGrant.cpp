@@ -35,6 +35,29 @@ void UnlockTrayInLevel() {
         trays->TryUnlockTrayOnRevive(/*isFromAds=*/false, /*isFromPurchase=*/true);
 }
 
+/// Tells whether there were coins among them.
+bool GrantRewards(const StoreItem& item, ResourceEarnPlacement placement, ResourceEarnReason reason) {
+    bool hasCoinReward = false;
+    bool hasNoAds = false;
+    for (const ResItem& reward : RewardList(item)) {
+        if (!reward.Resolve())
+            continue;
+        GrantReward(reward, placement, reason);
+        hasCoinReward |= reward.resId == ID::Coin;
+        hasNoAds |= IsNoAds(reward.resId);
+    }
+
+    if (hasNoAds)
+        Bus().Publish(BuyNoAdsEvent{.isBuyNoAds = true});
+    if (item.type == StoreType::Bundles)
+        Bus().Publish(BuySpecialDealsEvent{.isBuySpecialPack = true});
+    return hasCoinReward;
+}
+
+void RefreshCoinUiImmediately() {
+    Bus().Publish(EvResource{ID::Coin, UserInfo::Instance().GetResource(ID::Coin)});
+}
+
 bool IsOffScreen(const CoinBar* bar) {
     const RectTransform* rect = bar ? bar->GetNode().Get<RectTransform>() : nullptr;
     return !rect || !Rect{Vec2(0), ScreenSize()}.Contains(rect->ScreenCenter());
@@ -101,22 +124,10 @@ bool GrantStoreItem(const StoreItem& item, ResourceEarnPlacement placement, bool
     const OneSave together;
     if (isRewardedOffer)
         RewardedShopOfferHelper::ResetProgress(item.Id());
-    bool hasCoins = false;
-    bool hasNoAds = false;
-    for (const ResItem& reward : RewardList(item)) {
-        if (!reward.Resolve())
-            continue;
-        GrantReward(reward, placement, isRewardedOffer ? ResourceEarnReason::WatchAds : ResourceEarnReason::Purchase);
-        hasCoins |= reward.resId == ID::Coin;
-        hasNoAds |= IsNoAds(reward.resId);
-    }
-
-    if (hasNoAds)
-        Bus().Publish(BuyNoAdsEvent{.isBuyNoAds = true});
-    if (item.type == StoreType::Bundles)
-        Bus().Publish(BuySpecialDealsEvent{.isBuySpecialPack = true});
+    const bool hasCoinReward =
+        GrantRewards(item, placement, isRewardedOffer ? ResourceEarnReason::WatchAds : ResourceEarnReason::Purchase);
     RegisterTransaction(item.sku);
-    return hasCoins;
+    return hasCoinReward;
 }
 
 void RegisterTransaction(std::string_view sku) {
@@ -146,12 +157,12 @@ Node* DefaultCoinSource() {
     return toast && toast->GetNode().ChildCount() > 0 ? &toast->GetNode().Child(0) : nullptr;
 }
 
-void ShowGrantedCoins(Node* source) {
+void HandlePendingCoinUiRefresh(Node* source) {
     DataManager* data = DataManager::TryGetInstance();
     if (source && data && CanAnyBarTakeCoins(*data))
         data->OnAttractorCoin(source);
     else
-        Bus().Publish(EvResource{ID::Coin, UserInfo::Instance().GetResource(ID::Coin)});
+        RefreshCoinUiImmediately();
 }
 
 } // namespace peelbox

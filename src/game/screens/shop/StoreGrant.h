@@ -21,13 +21,13 @@ std::string GetDisplayPrice(const StoreItem* item);
 /// "$4.99" or "$5"; "$1" without a row or a price.
 std::string FormatDefaultPrice(const StoreItem* item);
 
-/// Credits one resource and reports it. Coins reach no counter until `ShowGrantedCoins`.
+/// Credits one resource and reports it. Coins reach no counter until `HandlePendingCoinUiRefresh`.
 void GrantReward(const ResItem& reward, ResourceEarnPlacement placement, ResourceEarnReason reason);
 /// Credits the row's contents, announces them and registers its SKU. Tells whether there were coins among them.
 /// The announcement may close the caller's screen.
 bool GrantStoreItem(const StoreItem& item, ResourceEarnPlacement placement, bool isRewardedOffer);
 
-/// Saves at once: the contents are saved already, and a one-time offer must not come back after a kill.
+/// Saves, so that a one-time offer does not come back after a kill.
 void RegisterTransaction(std::string_view sku);
 bool HasTransaction(std::string_view sku);
 
@@ -38,6 +38,6 @@ void ShowPurchaseFailure();
 /// Where the shop's coins fly from: the toast's first child, if there is one.
 engine::Node* DefaultCoinSource();
 /// Flies coins from `source` into a counter; without either, the counters are only brought up to date.
-void ShowGrantedCoins(engine::Node* source);
+void HandlePendingCoinUiRefresh(engine::Node* source);
 
 } // namespace peelbox

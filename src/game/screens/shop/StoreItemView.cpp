@@ -18,6 +18,15 @@ using Offers = RewardedShopOfferHelper;
 
 ENGINE_COMPONENT(StoreItemView);
 
+namespace {
+
+void HandlePostPurchaseEffects(bool hasCoinReward) {
+    if (hasCoinReward)
+        HandlePendingCoinUiRefresh(DefaultCoinSource());
+}
+
+} // namespace
+
 void StoreItemView::OnWake() {
     BindClick(_buyButton, this, &StoreItemView::OnBuy);
     _storeItem = FindStoreItem(_itemId);
@@ -81,18 +90,14 @@ void StoreItemView::OnVideoWatched() {
 
 void StoreItemView::OnPurchaseSuccess(bool isRewardedOffer) {
     const bool isInHome = GameService::Instance().IsInHome();
-    const bool hasCoins = GrantStoreItem(
+    const bool hasCoinReward = GrantStoreItem(
         *_storeItem, isInHome ? ResourceEarnPlacement::HomeShop : ResourceEarnPlacement::IngameShop, isRewardedOffer);
     UpdateUI();
 
-    const auto showCoins = [hasCoins] {
-        if (hasCoins)
-            ShowGrantedCoins(DefaultCoinSource());
-    };
     if (_storeItem->type != StoreType::Coins)
-        showCoins();
+        HandlePostPurchaseEffects(hasCoinReward);
     else if (!RewardList(*_storeItem).empty())
-        ShowPurchaseSuccess(showCoins);
+        ShowPurchaseSuccess([hasCoinReward] { HandlePostPurchaseEffects(hasCoinReward); });
     Bus().Publish(ShopEvent{.showMask = false});
 }
 
