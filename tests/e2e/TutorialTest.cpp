@@ -14,7 +14,7 @@ protected:
     void WaitForLesson(TutorialStep step) {
         WaitFor("the next lesson", [step] {
             const TutGamePlayView* view = TutGamePlayView::TryGetInstance();
-            return IsGameState(GameStateEnum::Playing) && view && view->Step() == step;
+            return IsGameState(GameStateEnum::Playing) && view && view->Index() == step;
         });
     }
 

@@ -10,11 +10,14 @@ void PlaceAtScreenPoint(engine::Node& node, engine::Vec2 screenPoint) {
         node.SetLocalPosition(engine::Vec3(*point, 0));
 }
 
-void PlaceOver(engine::Node& node, const engine::Node* target, const engine::Camera* camera) {
-    if (!target || !camera)
-        return;
-    if (const engine::Vec3 seen = camera->WorldToScreenPoint(target->Position()); seen.z >= 0)
-        PlaceAtScreenPoint(node, engine::Vec2(seen));
+bool SetRectTransformFromWorld(const engine::Node* worldTarget, engine::Node* uiRect, const engine::Camera* camera) {
+    if (!worldTarget || !uiRect || !camera)
+        return false;
+    const engine::Vec3 seen = camera->WorldToScreenPoint(worldTarget->Position());
+    if (seen.z < 0)
+        return false;
+    PlaceAtScreenPoint(*uiRect, engine::Vec2(seen));
+    return true;
 }
 
 } // namespace peelbox

@@ -12,7 +12,7 @@ namespace peelbox {
 /// Moves a node on a canvas, within its parent's plane, to a point of the virtual screen.
 void PlaceAtScreenPoint(engine::Node& node, engine::Vec2 screenPoint);
 
-/// Moves it over what `camera` shows at `target`. Does nothing when either is missing or the target is behind it.
-void PlaceOver(engine::Node& node, const engine::Node* target, const engine::Camera* camera);
+/// Moves it over what `camera` shows at `worldTarget`. False when one of them is missing or the target is behind it.
+bool SetRectTransformFromWorld(const engine::Node* worldTarget, engine::Node* uiRect, const engine::Camera* camera);
 
 } // namespace peelbox

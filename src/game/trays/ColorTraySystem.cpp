@@ -35,6 +35,7 @@ constexpr int LooksForTapeManager = 30;
 /// The first levels have a shorter queue, with no slot to unlock.
 constexpr int LastShortQueueLevel = 2;
 constexpr int ShortQueueSlots = 5;
+constexpr engine::Vec3 OffScreenLocalPosition{5, 0, 0};
 
 void MakeIfMissing(engine::Handle<Node>& node, Node& parent, std::string name, bool isActive) {
     if (node)
@@ -171,7 +172,7 @@ void ColorTraySystem::InitializeQueueSlots() {
 
 void ColorTraySystem::InitializeActiveTrays() {
     const int level = UserLevelInfo::Instance().Level();
-    _trayXs = TrayRowXs(level);
+    _trayLocalPositions = TrayRowXs(level);
 
     std::vector<TapeColorName> excluded;
     for (int position = 0; position < InitialUnlockedTrays; ++position) {
@@ -183,15 +184,29 @@ void ColorTraySystem::InitializeActiveTrays() {
         excluded.push_back(*color);
         SpawnTrayVisual(_activeTrays.emplace_back(std::make_shared<ColorTray>(*color)), position, true);
     }
-    for (int position = InitialUnlockedTrays; level > 1 && position < MaxActiveTrays; ++position)
+    for (int position = InitialUnlockedTrays; position < MaxActiveTrays; ++position)
         SpawnTrayVisual(_activeTrays.emplace_back(std::make_shared<ColorTray>()), position, true);
+
+    // The first level has nothing to unlock, and keeps those views for its refills.
+    while (level <= 1 && !_activeTrays.empty() && _activeTrays.back()->IsLocked()) {
+        BackToTrayPool(*_activeTrays.back());
+        _activeTrays.pop_back();
+    }
+}
+
+void ColorTraySystem::ClearActiveTray() {
+    for (const Tray& tray : std::exchange(_activeTrays, {}))
+        BackToTrayPool(*tray);
+}
+
+void ColorTraySystem::ClearTemporaryTrayVisuals() {
+    for (const Tray& tray : std::exchange(_temporaryTrays, {}))
+        BackToTrayPool(*tray);
 }
 
 void ColorTraySystem::ClearAllVisuals() {
-    for (std::vector<Tray>* trays : {&_activeTrays, &_temporaryTrays}) {
-        for (const Tray& tray : std::exchange(*trays, {}))
-            BackToTrayPool(*tray);
-    }
+    ClearActiveTray();
+    ClearTemporaryTrayVisuals();
     for (QueueSlot* slot : _queueSlots) {
         if (const TapeVisual* tape = slot->OccupyingTape())
             LocalDestroyGO(tape->GetNode());
@@ -203,8 +218,7 @@ void ColorTraySystem::ClearAllVisuals() {
 }
 
 engine::Vec3 ColorTraySystem::TrayPosition(std::optional<int> positionIndex) const {
-    constexpr float OffScreenX = 5;
-    return {positionIndex ? _trayXs.at(*positionIndex) : OffScreenX, 0, 0};
+    return positionIndex ? engine::Vec3(_trayLocalPositions.at(*positionIndex), 0, 0) : OffScreenLocalPosition;
 }
 
 void ColorTraySystem::SpawnTrayVisual(const Tray& tray, std::optional<int> positionIndex, bool playSpawnAnim) {

@@ -152,6 +152,8 @@ private:
     void CountColors(TapeManager& tapeManager);
     void InitializeQueueSlots();
     void InitializeActiveTrays();
+    void ClearActiveTray();
+    void ClearTemporaryTrayVisuals();
     void ClearAllVisuals();
     /// Off screen without an index.
     engine::Vec3 TrayPosition(std::optional<int> positionIndex) const;
@@ -166,6 +168,8 @@ private:
     std::optional<TapePlace> FindRoom(TapeColorName color) const;
     QueueSlot* FindAvailableQueueSlot() const;
     TapeVisual& PrepareTape(engine::Node& roll, TapeColorName color) const;
+    TapeVisual& SpawnTapeVisualIntoTray(engine::Node& roll, TapeColorName color, const Tray& tray) const;
+    TapeVisual& SpawnTapeVisualIntoQueue(engine::Node& roll, TapeColorName color, QueueSlot& slot) const;
     void CountRoutedTape(TapeColorName color);
     void AddTapeToTray(TapeVisual& tape);
     void AddTapeToQueue(TapeVisual& tape);
@@ -173,6 +177,8 @@ private:
     void SettleTapeInTray(const TapeVisual& tape, const Tray& tray);
     void SettleTapeInSlot(QueueSlot& slot);
     void ShareQueueColors() const;
+    /// A booster at work counts too: it may yet free a slot, or win a level that would already have been lost.
+    bool IsQuiet() const { return !IsBusy() && !_isPlayingBoosterAnim; }
     engine::Routine WaitToNotifyQueueChanged();
     void ReportQueue();
 
@@ -197,13 +203,17 @@ private:
     std::vector<TrayColorCost> GetColorSPDataList() const;
     static std::optional<LevelProgress> GetTargetLevelProgress();
     bool CanAllocateNewTrayForColor(TapeColorName color) const { return _colorCounts[color] > 0; }
+    /// Each once, in slot order.
+    std::vector<TapeColorName> GetQueuedTapeColors() const;
     std::vector<TapeColorName> TemporaryTrayColors() const;
+    void RemoveColorsFromColorSP(TapeColorName color, int count);
     static std::string DescribeCosts();
 
     // ColorTraySystemUnlocking.cpp: locked places and temporary trays.
     void UnlockTray(int index, TapeColorName color);
     void ReplaceLockedTrayWithTemporary(const Tray& tempTray, int index);
     void UnlockTrayNormal(int index, TapeColorName color);
+    void SpawnTemporaryTrayVisual(const Tray& tray) { SpawnTrayVisual(tray, std::nullopt, false); }
     void SortTemporaryTrays();
     Tray FindBestTemporaryTrayByColor(TapeColorName color) const;
     Tray FindTemporaryTrayWithEmptySlots(TapeColorName color) const;
@@ -231,6 +241,7 @@ private:
     void CompleteTripleFromBroom(TapeColorName color, std::span<TapeVisual* const> triple);
     void ReturnTapeToQueue(TapeVisual& tape);
     Tray FindScissorsTarget() const;
+    void PlayScissorsAnim(const Tray& target, TapeColorName color);
     engine::Routine PlayScissorsAnimCorou(Tray target, TapeColorName color, int cuts);
     void PutScissorsAway();
 
@@ -267,7 +278,8 @@ private:
     std::vector<TapeColorName> _colorSP;
     /// The trays of each colour that are still to come.
     PerColor _colorCounts;
-    std::array<float, MaxActiveTrays> _trayXs{};
+    /// The x of each place in the row.
+    std::array<float, MaxActiveTrays> _trayLocalPositions{};
     std::shared_ptr<ReservationBook> _reservations = std::make_shared<ReservationBook>();
     /// Each keeps a slot promised, in case it has to go back.
     std::vector<engine::Handle<TapeVisual>> _sweptTapes;

@@ -24,8 +24,22 @@ std::vector<TrayColorCost> ColorTraySystem::GetColorSPDataList() const {
     return costs;
 }
 
+std::vector<TapeColorName> ColorTraySystem::GetQueuedTapeColors() const {
+    std::vector<TapeColorName> colors;
+    for (const TapeColorName color : GetColorInQueue()) {
+        if (!engine::Contains(colors, color))
+            colors.push_back(color);
+    }
+    return colors;
+}
+
+void ColorTraySystem::RemoveColorsFromColorSP(TapeColorName color, int count) {
+    for (int i = 0; i < count; ++i)
+        engine::RemoveFirst(_colorSP, color);
+}
+
 std::vector<TapeColorName> ColorTraySystem::GetListTrayMoreThan0() {
-    const std::vector<TapeColorName> queued = GetColorInQueue();
+    const std::vector<TapeColorName> queued = GetQueuedTapeColors();
     std::vector<TapeColorName> colors;
     if (TapeManager* tapeManager = ResolveTapeManager()) {
         tapeManager->RefreshAllSP();

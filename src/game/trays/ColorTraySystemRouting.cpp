@@ -1,4 +1,3 @@
-#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/feedback/Feedback.h"
@@ -110,8 +109,7 @@ TapeVisual* ColorTraySystem::TryReceiveTapeAndSetWaiting(engine::Node& roll, Tap
     QueueSlot* slot = FindAvailableQueueSlot();
     if (!slot)
         return nullptr;
-    TapeVisual& tape = PrepareTape(roll, color);
-    tape.SetTargetQueueSlot(slot);
+    TapeVisual& tape = SpawnTapeVisualIntoQueue(roll, color, *slot);
     slot->BookTape(tape);
     CountRoutedTape(color);
     NotifyQueueChanged();
@@ -121,8 +119,7 @@ TapeVisual* ColorTraySystem::TryReceiveTapeAndSetWaiting(engine::Node& roll, Tap
 TapeVisual* ColorTraySystem::TryPushTapeIntoTray(engine::Node& roll, TapeColorName color, const Tray& targetTray) {
     if (!targetTray || !targetTray->CanAcceptTape(color))
         return nullptr;
-    TapeVisual& tape = PrepareTape(roll, color);
-    tape.SetTargetTray(targetTray);
+    TapeVisual& tape = SpawnTapeVisualIntoTray(roll, color, targetTray);
     targetTray->BookTape(tape);
     CountRoutedTape(color);
     return &tape;
@@ -136,8 +133,20 @@ TapeVisual& ColorTraySystem::PrepareTape(engine::Node& roll, TapeColorName color
     return tape;
 }
 
+TapeVisual& ColorTraySystem::SpawnTapeVisualIntoTray(engine::Node& roll, TapeColorName color, const Tray& tray) const {
+    TapeVisual& tape = PrepareTape(roll, color);
+    tape.SetTargetTray(tray);
+    return tape;
+}
+
+TapeVisual& ColorTraySystem::SpawnTapeVisualIntoQueue(engine::Node& roll, TapeColorName color, QueueSlot& slot) const {
+    TapeVisual& tape = PrepareTape(roll, color);
+    tape.SetTargetQueueSlot(&slot);
+    return tape;
+}
+
 void ColorTraySystem::CountRoutedTape(TapeColorName color) {
-    engine::RemoveFirst(_colorSP, color);
+    RemoveColorsFromColorSP(color, 1);
     if (GameManager* game = ResolveGameManager())
         game->AddCompletedTape();
 }
@@ -231,9 +240,10 @@ void ColorTraySystem::NotifyQueueChanged() {
 }
 
 engine::Routine ColorTraySystem::WaitToNotifyQueueChanged() {
-    // A landing can set off another flight, so one quiet frame proves nothing. A booster at work counts too: it may yet
-    // free a slot, or win a level that would already have been lost.
-    for (int quiet = 0; quiet < QuietFramesBeforeReport; quiet = IsBusy() || _isPlayingBoosterAnim ? 0 : quiet + 1)
+    while (!IsQuiet())
+        co_await engine::EndOfFrame();
+    // A landing can set off another flight, so one quiet frame proves nothing.
+    for (int quiet = 0; quiet < QuietFramesBeforeReport; quiet = IsQuiet() ? quiet + 1 : 0)
         co_await engine::EndOfFrame();
     ReportQueue();
 }

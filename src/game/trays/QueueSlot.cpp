@@ -6,6 +6,7 @@
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
+#include "game/level/Showing.h"
 #include "game/tape/roll/TapeVisual.h"
 #include "game/trays/TrayParts.h"
 
@@ -80,8 +81,8 @@ void QueueSlot::SetHidden(bool hidden) {
 }
 
 void QueueSlot::UpdateVisualState() {
-    ShowPart(_lockedModel, _isLocked);
-    ShowPart(_unlockedModel, !_isLocked);
+    SetShown(_lockedModel, _isLocked);
+    SetShown(_unlockedModel, !_isLocked);
 }
 
 bool QueueSlot::SetTape(TapeVisual& tape) {
@@ -108,16 +109,16 @@ engine::Vec3 QueueSlot::GetLocalPosition() const {
 }
 
 void QueueSlot::ShowHammer() {
-    ShowPart(_hammerAnim, true);
+    SetShown(_hammerAnim, true);
 }
 
 void QueueSlot::HideHammer() {
-    ShowPart(_hammerAnim, false);
+    SetShown(_hammerAnim, false);
     HideHammerVFX();
 }
 
 void QueueSlot::HideHammerVFX() {
-    ShowPart(_hammerVfx, false);
+    SetShown(_hammerVfx, false);
 }
 
 void QueueSlot::PlayHammerVFX() {

@@ -9,7 +9,8 @@ namespace peelbox {
 ENGINE_COMPONENT(TimerSystem);
 
 void TimerSystem::OnEnable() {
-    _bindRoutine = StartRoutine(BindWhenStateManagerExists());
+    if (!TryBindGameStateManager())
+        _bindRoutine = StartRoutine(WaitForGameStateManager());
 }
 
 void TimerSystem::OnDisable() {
@@ -17,8 +18,14 @@ void TimerSystem::OnDisable() {
     UnbindGameStateManager();
 }
 
-engine::Routine TimerSystem::BindWhenStateManagerExists() {
-    co_await engine::Until(&GameStateManager::HasInstance);
+engine::Routine TimerSystem::WaitForGameStateManager() {
+    while (!TryBindGameStateManager())
+        co_await engine::NextFrame();
+}
+
+bool TimerSystem::TryBindGameStateManager() {
+    if (!GameStateManager::HasInstance())
+        return false;
     GameStateManager& states = GameStateManager::Instance();
     _boundGameStateManager = &states;
     states.OnStartGame().Connect(this, &TimerSystem::Resume);
@@ -27,6 +34,7 @@ engine::Routine TimerSystem::BindWhenStateManagerExists() {
     states.OnReviveClearQueues().Connect(this, &TimerSystem::OnReviveClearQueues);
     states.OnPauseGame().Connect(this, &TimerSystem::Pause);
     states.OnPrepareGame().Connect(this, &TimerSystem::Pause);
+    return true;
 }
 
 void TimerSystem::UnbindGameStateManager() {

@@ -24,7 +24,8 @@ private:
     void OnDisable() override;
 
     void OnReviveClearQueues(bool /*isFromAds*/, bool /*isFromPurchase*/) { Resume(); }
-    engine::Routine BindWhenStateManagerExists();
+    engine::Routine WaitForGameStateManager();
+    bool TryBindGameStateManager();
     void UnbindGameStateManager();
     engine::Routine TickRoutine();
 

@@ -7,16 +7,6 @@
 
 namespace peelbox {
 
-void ShowPart(engine::Node* part, bool isShown) {
-    if (part)
-        part->SetActive(isShown);
-}
-
-void ShowPart(engine::Component* part, bool isShown) {
-    if (part)
-        part->GetNode().SetActive(isShown);
-}
-
 void PlayEffect(ListVFXController* effect) {
     if (effect)
         effect->Play();

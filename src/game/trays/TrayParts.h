@@ -12,8 +12,6 @@ namespace peelbox {
 
 class ListVFXController;
 
-void ShowPart(engine::Node* part, bool isShown);
-void ShowPart(engine::Component* part, bool isShown);
 void PlayEffect(ListVFXController* effect);
 
 /// Has the canvas on `node`, if there is one, drawn by the camera that does not zoom.

@@ -8,6 +8,7 @@
 #include "game/framework/widgets/ListVFXController.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
+#include "game/level/Showing.h"
 #include "game/screens/notices/SimpleNotify.h"
 #include "game/trays/ColorTraySystem.h"
 #include "game/trays/TrayParts.h"
@@ -41,9 +42,9 @@ ColorTraySystem* TrayVisual::System() {
 }
 
 void TrayVisual::Init() {
-    ShowPart(_trayVFX, false);
-    ShowPart(_closeVFX, false);
-    ShowPart(_cap, false);
+    SetShown(_trayVFX, false);
+    SetShown(_closeVFX, false);
+    SetShown(_cap, false);
     _isPlayingCompleteAnim = false;
     _isTapeFromQueueToTray = false;
 }
@@ -109,9 +110,9 @@ void TrayVisual::UpdateVisual() {
     else
         SetLockedState();
 
-    ShowPart(_lockedGO, _isLocked);
-    ShowPart(_meshRenderer, !_isLocked);
-    ShowPart(_cap, false);
+    SetShown(_lockedGO, _isLocked);
+    SetShown(_meshRenderer, !_isLocked);
+    SetShown(_cap, false);
     _isPlayingCompleteAnim = false;
     _isTapeFromQueueToTray = false;
 }
@@ -125,6 +126,10 @@ void TrayVisual::SetLockedState() {
 
 void TrayVisual::SetUnlockedState(TapeColorName color) {
     GetNode().SetName(fmt::format("Tray_{}", engine::EnumName(color)));
+    ApplyMaterial();
+}
+
+void TrayVisual::ApplyMaterial() {
     if (_meshRenderer && _colorMaterial && _meshRenderer->Materials().size() >= 2)
         _meshRenderer->SetMaterial(_colorMaterial, 1);
 }

@@ -75,6 +75,7 @@ private:
     void EnableButton();
     void SetLockedState();
     void SetUnlockedState(TapeColorName color);
+    void ApplyMaterial();
     void ApplyCapMaterial();
 
     void StopAnimations();

@@ -1,3 +1,4 @@
+#include "engine/core/Callbacks.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/feedback/Feedback.h"
 #include "game/level/GameManager.h"
@@ -10,15 +11,6 @@ namespace peelbox {
 using engine::Axis;
 using engine::Ease;
 using engine::Vec3;
-
-namespace {
-
-void Run(const engine::Action& action) {
-    if (action)
-        action();
-}
-
-} // namespace
 
 void TrayVisual::StopAnimations() {
     engine::KillTweens(&GetNode());
@@ -59,7 +51,7 @@ void TrayVisual::PlayAppearAnimation(const Vec3& replacePos, engine::Action onCo
     const GameManager* game = GameManager::TryGetInstance();
     _isPlayingAppearAnim = game != nullptr;
     if (!game) {
-        Run(onComplete);
+        engine::CallIfSet(onComplete);
         return;
     }
 
@@ -71,7 +63,7 @@ void TrayVisual::PlayAppearAnimation(const Vec3& replacePos, engine::Action onCo
     AppendSquash(drop, *this, Vec3(_fixedSize));
     drop.OnComplete([this, onComplete = std::move(onComplete)] {
         _isPlayingAppearAnim = false;
-        Run(onComplete);
+        engine::CallIfSet(onComplete);
     });
 }
 
@@ -81,7 +73,7 @@ void TrayVisual::PlayDisappearAnimation(engine::Action onComplete) {
     StopMoveLocal();
     const GameManager* game = GameManager::TryGetInstance();
     if (!game) {
-        Run(onComplete);
+        engine::CallIfSet(onComplete);
         return;
     }
 
@@ -123,7 +115,7 @@ void TrayVisual::ShrinkAway(float delay, Ease ease, engine::Action onGone) {
         .SetDelay(delay)
         .SetUnscaled()
         .OnComplete([this, onGone = std::move(onGone)] {
-            Run(onGone);
+            engine::CallIfSet(onGone);
             if (ColorTraySystem* system = System())
                 system->BackToTrayPool(*this);
         });

@@ -132,12 +132,12 @@ private:
     void TakeLessons() {
         WaitFor("the lessons to end", [this] {
             const TutGamePlayView* view = TutGamePlayView::TryGetInstance();
-            if (!view || !view->IsTutorial() || view->Step() >= TutorialStep::Closing || !IsUnderWay())
+            if (!view || !view->IsTutorial() || view->Index() >= TutorialStep::Closing || !IsUnderWay())
                 return true;
-            if (view->Step() == TutorialStep::Hold || view->Step() == TutorialStep::Swipe) {
+            if (view->Index() == TutorialStep::Hold || view->Index() == TutorialStep::Swipe) {
                 Nudge(_game);
-            } else if (view->Step() <= TutorialStep::ThirdTap) {
-                const Node* pointedAt = TutGamePlayController::Instance().AllowedTape(static_cast<int>(view->Step()));
+            } else if (view->Index() <= TutorialStep::ThirdTap) {
+                const Node* pointedAt = TutGamePlayController::Instance().AllowedTape(static_cast<int>(view->Index()));
                 if (!pointedAt || !Peel(pointedAt->Get<TapeView>()))
                     throw std::runtime_error("the lesson's tape cannot be peeled");
             }

@@ -153,7 +153,7 @@ void CustomTouchController::OnUpdate() {
 void CustomTouchController::EndHoldLessonPress() const {
     const std::span<const Finger> fingers = GetInput().Fingers();
     const TutGamePlayView* tutorial = TutGamePlayView::TryGetInstance();
-    if (!fingers.empty() && fingers.front().released && tutorial && tutorial->Step() == TutorialStep::HoldDone)
+    if (!fingers.empty() && fingers.front().released && tutorial && tutorial->Index() == TutorialStep::HoldDone)
         EndHighlight();
 }
 

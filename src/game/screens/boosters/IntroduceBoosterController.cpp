@@ -7,8 +7,10 @@
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/framework/widgets/UIButton.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/services/analytics/DataBucket.h"
 #include "game/services/remote/QMData.h"
+#include "game/trays/boosters/BoosterPicture.h"
 #include "game/trays/boosters/BoosterUse.h"
 
 namespace peelbox {
@@ -20,15 +22,27 @@ void IntroduceBoosterController::Init(ID booster, engine::Action actionOnClose) 
     _actionOnClose = std::move(actionOnClose);
     _boosterInfo = DataManager::Instance().GetResourceItem(booster, true);
 
-    _icon->GetNode().SetActive(booster == ID::UnlockTray);
-    _animBoosters->GetNode().SetActive(booster != ID::UnlockTray);
-    _qtyTxt->SetText("x" + std::to_string(GiftAmount()));
+    SetShown(_icon, booster == ID::UnlockTray);
+    SetShown(_animBoosters, booster != ID::UnlockTray);
+    ShowText(_qtyTxt, "x" + std::to_string(GiftAmount()));
     if (!_boosterInfo)
         return;
-    _headerTxt->SetText(_boosterInfo->name);
-    _descTxt->SetText(_boosterInfo->introDesc);
-    _icon->SetSprite(_boosterInfo->buyIcon.Load());
-    _animBoosters->SetSkin(_boosterInfo->skinName);
+    ShowText(_headerTxt, _boosterInfo->name);
+    ShowText(_descTxt, _boosterInfo->introDesc);
+    if (_icon)
+        _icon->SetSprite(_boosterInfo->buyIcon.Load());
+    if (_animBoosters)
+        _animBoosters->SetSkin(_boosterInfo->skinName);
+}
+
+void IntroduceBoosterController::Show() {
+    BasePopup::Show();
+    FadeBoosterPicture(_animBoosters, _whiteColor);
+}
+
+void IntroduceBoosterController::Hide(engine::Action action) {
+    BasePopup::Hide(std::move(action));
+    FadeBoosterPicture(_animBoosters, _clearColor);
 }
 
 void IntroduceBoosterController::OnKeyBack() {
@@ -38,6 +52,7 @@ void IntroduceBoosterController::OnKeyBack() {
 void IntroduceBoosterController::OnWake() {
     BasePopup::OnWake();
     BindClick(_btnClaim, this, &IntroduceBoosterController::OnClickBtnClaim);
+    FadeBoosterPicture(_animBoosters, _clearColor);
 }
 
 void IntroduceBoosterController::OnClickBtnClaim() {

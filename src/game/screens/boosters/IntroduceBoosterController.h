@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Color.h"
 #include "game/data/ID.h"
 #include "game/framework/stack/IKeyBack.h"
 #include "game/framework/widgets/BasePopup.h"
@@ -23,6 +24,8 @@ public:
 
     /// `actionOnClose` runs once the popup has left the stack.
     void Init(ID booster, engine::Action actionOnClose = {});
+    void Show() override;
+    void Hide(engine::Action action = {}) override;
     void OnKeyBack() override;
 
 private:
@@ -37,12 +40,16 @@ private:
     engine::Handle<engine::Image> _icon;
     engine::Handle<engine::ClipPlayer> _animBoosters;
     engine::Handle<UIButton> _btnClaim;
+    /// Of `animBoosters`, while the popup hides and while it shows.
+    engine::Color _clearColor;
+    engine::Color _whiteColor;
 
     ID _curBooster = ID::Hammer;
     engine::Asset<ResourceItem> _boosterInfo;
     engine::Action _actionOnClose;
 
-    ENGINE_FIELDS(IntroduceBoosterController, BasePopup, _headerTxt, _descTxt, _qtyTxt, _icon, _animBoosters, _btnClaim)
+    ENGINE_FIELDS(IntroduceBoosterController, BasePopup, _headerTxt, _descTxt, _qtyTxt, _icon, _animBoosters, _btnClaim,
+                  _clearColor, _whiteColor)
 };
 
 } // namespace peelbox

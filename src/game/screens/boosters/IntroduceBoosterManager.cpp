@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Graphic.h"
@@ -49,6 +50,13 @@ bool CanActNow(ID booster) {
     return booster == ID::Broom ? trays->CanUseBoosterBroom() : trays->CanUseBoosterScissors();
 }
 
+bool IsForcedUseDue(ID booster) {
+    const UserInfo& profile = UserInfo::Instance();
+    // Only a use ends it, so a booster that has nothing to act on, such as the broom over an empty queue, is let off.
+    return QMData::GetBoolData("force_booster_use") && profile.CheckHasClaimedBooster(booster) &&
+           !profile.CheckHasUsedBooster(booster) && CanActNow(booster);
+}
+
 void LockLevel(bool isLock) {
     if (GameManager* level = GameManager::TryGetInstance())
         level->SetLockedTouch(isLock);
@@ -76,19 +84,18 @@ ENGINE_COMPONENT(IntroduceBoosterManager);
 
 void IntroduceBoosterManager::CheckIntroduce(engine::Action actionOnLast) {
     const UserInfo& profile = UserInfo::Instance();
-    const auto booster =
-        std::ranges::find_if(_listBooster, [&](ID id) { return profile.CheckBoosterHasTutIntroInLevel(id); });
-    if (booster == _listBooster.end()) {
-        _isInTutorial = false;
-        if (actionOnLast)
-            actionOnLast();
+    const auto booster = std::ranges::find_if(_listBooster, [&](ID id) {
+        return profile.CheckBoosterHasTutIntroInLevel(id) && (!IsForcedUseDue(id) || GetBannerAwareBoosterRect(id));
+    });
+    _isInTutorial = booster != _listBooster.end();
+    if (!_isInTutorial) {
+        engine::CallIfSet(actionOnLast);
         return;
     }
     _curBooster = *booster;
     _actionOnIntroCompleted = std::move(actionOnLast);
-    _isInTutorial = true;
     if (profile.CheckHasClaimedBooster(_curBooster))
-        ForceUseOrEnd();
+        HandleIntroducePopupClosed();
     else
         OpenIntroducePopup();
 }
@@ -96,87 +103,100 @@ void IntroduceBoosterManager::CheckIntroduce(engine::Action actionOnLast) {
 void IntroduceBoosterManager::HideTutorialInBooster() {
     if (!std::exchange(_isInTutorial, false))
         return;
-    _overlay->SetActive(false);
+    SetShown(_overlay, false);
     LockLevel(false);
     if (UserInfo::Instance().CheckHasUsedBooster(_curBooster)) {
         Report(_curBooster, ETutorialActionName::UseBooster);
         Report(_curBooster, ETutorialActionName::Finish);
     }
-    if (const engine::Action continuation = std::exchange(_actionOnIntroCompleted, nullptr))
-        continuation();
+    engine::CallOnce(_actionOnIntroCompleted);
 }
 
 void IntroduceBoosterManager::OnWake() {
     Singleton::OnWake();
-    engine::Bus().Subscribe<AdBannerEvent>(this,
-                                           [this](const AdBannerEvent& event) { _isBannerShowing = event.showBanner; });
+    engine::Bus().Subscribe(this, &IntroduceBoosterManager::OnAdsBanner);
 }
 
 void IntroduceBoosterManager::OnStart() {
-    _overlay->SetActive(false);
+    SetShown(_overlay, false);
     _isInTutorial = true;
 }
 
 void IntroduceBoosterManager::OpenIntroducePopup() {
     Report(_curBooster, ETutorialActionName::Start);
-    Core::Add<IntroduceBoosterController>(IntroduceBoosterController::NAME,
-                                          Guarded([this](IntroduceBoosterController& popup) {
-                                              popup.Init(_curBooster, Guarded([this] { ForceUseOrEnd(); }));
-                                          }));
+    Core::Add<IntroduceBoosterController>(
+        IntroduceBoosterController::NAME, Guarded([this](IntroduceBoosterController& popup) {
+            popup.Init(_curBooster, Guarded([this] { HandleIntroducePopupClosed(); }));
+        }));
 }
 
-void IntroduceBoosterManager::ForceUseOrEnd() {
-    if (IsForcedUseDue())
+void IntroduceBoosterManager::HandleIntroducePopupClosed() {
+    if (IsForcedUseDue(_curBooster) && GetBannerAwareBoosterRect(_curBooster))
         ShowTutClickBooster();
     else
         HideTutorialInBooster();
-}
-
-bool IntroduceBoosterManager::IsForcedUseDue() const {
-    const UserInfo& profile = UserInfo::Instance();
-    // Only a use ends it, so a booster that has nothing to act on, such as the broom over an empty queue, is let off.
-    return QMData::GetBoolData("force_booster_use") && profile.CheckHasClaimedBooster(_curBooster) &&
-           !profile.CheckHasUsedBooster(_curBooster) && GetBannerAwareBoosterRect() && CanActNow(_curBooster);
 }
 
 void IntroduceBoosterManager::ShowTutClickBooster() {
     const MediationManager* adverts = MediationManager::Instance();
     _isBannerShowing = adverts && adverts->IsBannerShowing();
 
-    engine::KillTweens(_whiteZone);
-    _whiteZone->SetLocalScale(OpenSpotlightScale);
-    _whiteQueueZone->SetActive(false);
-    _handAnim->GetNode().SetActive(false);
-    _overlay->SetActive(true);
+    if (_whiteZone) {
+        engine::KillTweens(_whiteZone);
+        _whiteZone->SetLocalScale(OpenSpotlightScale);
+    }
+    SetShown(_whiteQueueZone, false);
+    SetShown(_handAnim, false);
+    SetShown(_overlay, true);
+    PrepareBoosterTutorialTarget();
+    LockLevel(true);
 
+    if (!_darkZone) {
+        PlayBoosterTutorialFocus();
+        return;
+    }
     engine::KillTweens(_darkZone);
     _darkZone->SetColor(_clearColor);
     TweenColor(this, *_darkZone, _maskColor, _fadeDuration).OnComplete([this] { PlayBoosterTutorialFocus(); });
-    LockLevel(true);
 }
 
 void IntroduceBoosterManager::OnLateUpdate() {
     // The button may still be sliding in, and the window can change its shape.
-    if (_overlay->IsActive())
+    if (_overlay && _overlay->IsActive())
         UpdateBoosterTutorialTargetPosition();
 }
 
+void IntroduceBoosterManager::OnAdsBanner(const AdBannerEvent& event) {
+    _isBannerShowing = event.showBanner;
+}
+
+void IntroduceBoosterManager::PrepareBoosterTutorialTarget() const {
+    UpdateBoosterTutorialTargetPosition();
+    if (_handAnim)
+        _handAnim->GetNode().SetLocalScale(HandScale);
+}
+
 void IntroduceBoosterManager::UpdateBoosterTutorialTargetPosition() const {
-    const engine::Vec2 button = GetBannerAwareBoosterRect()->ScreenCenter();
-    PlaceAtScreenPoint(*_whiteZone, button);
-    PlaceAtScreenPoint(*_handAnim->GetNode().Parent(), button);
+    const engine::RectTransform* button = GetBannerAwareBoosterRect(_curBooster);
+    for (engine::Node* marker : {_whiteZone.Get(), ParentOf(_handAnim)}) {
+        if (marker && button)
+            PlaceAtScreenPoint(*marker, button->ScreenCenter());
+    }
 }
 
 void IntroduceBoosterManager::PlayBoosterTutorialFocus() {
-    TweenScale(this, *_whiteZone, 1 / Tallness(), _zoomDuration).OnComplete([this] { ShowBoosterTutorialHand(); });
+    if (_whiteZone)
+        TweenScale(this, *_whiteZone, 1 / Tallness(), _zoomDuration).OnComplete([this] { ShowBoosterTutorialHand(); });
+    else
+        ShowBoosterTutorialHand();
 }
 
 void IntroduceBoosterManager::ShowBoosterTutorialHand() {
-    if (_curBooster == ID::Broom && _queueTf)
+    if (_curBooster == ID::Broom && _whiteQueueZone && _queueTf)
         ShowQueueSpotlight();
-    _handAnim->GetNode().SetLocalScale(HandScale);
-    _handAnim->GetNode().SetActive(true);
-    _handAnim->Queue(BoosterTapAnimationName, {.loop = true});
+    SetShown(_handAnim, true);
+    if (_handAnim)
+        _handAnim->Queue(BoosterTapAnimationName, {.loop = true});
 
     const engine::Asset<ResourceItem> row = FindResourceItem(_curBooster);
     if (SimpleNotify* toast = SimpleNotify::TryGetInstance(); toast && row)
@@ -185,18 +205,18 @@ void IntroduceBoosterManager::ShowBoosterTutorialHand() {
 }
 
 void IntroduceBoosterManager::ShowQueueSpotlight() const {
-    PlaceOver(*_whiteQueueZone, _queueTf, _queueCamera);
+    SetRectTransformFromWorld(_queueTf, _whiteQueueZone, _queueCamera);
     _whiteQueueZone->SetLocalPosition(_whiteQueueZone->LocalPosition() -
                                       engine::Vec3(0, QueueSpotlightDrop * Tallness(), 0));
     _whiteQueueZone->SetLocalScale(std::max(1 / Tallness(), SmallestQueueSpotlightScale));
     _whiteQueueZone->SetActive(true);
 }
 
-const engine::RectTransform* IntroduceBoosterManager::GetBannerAwareBoosterRect() const {
+const engine::RectTransform* IntroduceBoosterManager::GetBannerAwareBoosterRect(ID booster) const {
     const auto pick = [this](const engine::RectTransform* usual, const engine::RectTransform* withBanner) {
         return _isBannerShowing && withBanner ? withBanner : usual;
     };
-    switch (_curBooster) {
+    switch (booster) {
     case ID::Hammer: return pick(_boosterHammerRect, _boosterHammerFakeRect);
     case ID::Scissor: return pick(_boosterScissorRect, _boosterScissorFakeRect);
     case ID::Broom: return pick(_boosterBroomRect, _boosterBroomFakeRect);

@@ -13,8 +13,10 @@ class RectTransform;
 
 namespace peelbox {
 
+struct AdBannerEvent;
+
 /// Introduces each booster at the start of the level that unlocks it: a popup gives it away, and then the screen
-/// darkens around its button until the player has used one.
+/// darkens around its button until the player has used one. Whatever the scene leaves unbound is skipped.
 class IntroduceBoosterManager : public Singleton<IntroduceBoosterManager> {
 public:
     /// Runs `actionOnLast` when the introduction is over, or at once when this level has none.
@@ -30,14 +32,15 @@ private:
     void OnLateUpdate() override;
 
     void OpenIntroducePopup();
-    void ForceUseOrEnd();
-    bool IsForcedUseDue() const;
+    void HandleIntroducePopupClosed();
     void ShowTutClickBooster();
+    void OnAdsBanner(const AdBannerEvent& event);
+    void PrepareBoosterTutorialTarget() const;
     void UpdateBoosterTutorialTargetPosition() const;
     void PlayBoosterTutorialFocus();
     void ShowBoosterTutorialHand();
     void ShowQueueSpotlight() const;
-    const engine::RectTransform* GetBannerAwareBoosterRect() const;
+    const engine::RectTransform* GetBannerAwareBoosterRect(ID booster) const;
 
     /// Where two share a level, only the first is introduced.
     std::vector<ID> _listBooster;

@@ -14,6 +14,7 @@
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameStateManager.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/boosters/IntroduceBoosterManager.h"
 #include "game/screens/counters/UIAttractor.h"
 #include "game/screens/notices/SimpleNotify.h"
@@ -57,17 +58,15 @@ void UIBooster::UpdateUi() {
     if (!IsBooster(Type()) || (!Item() && !TryLoadResourceItem()))
         return;
     _isLock = UserLevelInfo::Instance().Level() < Item()->levelUnlock;
-    _lockObj->SetActive(_isLock);
-    Icon()->GetNode().SetActive(!_isLock);
+    SetShown(_lockObj, _isLock);
+    SetShown(Icon(), !_isLock);
     if (_isLock)
-        _unlockLevelTxt->SetText(fmt::format("等级 {}", Item()->levelUnlock));
+        ShowText(_unlockLevelTxt, fmt::format("等级 {}", Item()->levelUnlock));
     else
         ShowIcon(Item());
 
-    const std::string count = std::to_string(Count());
-    NumLb()->SetText(count);
-    if (_runtimeNumText)
-        _runtimeNumText->SetText(count);
+    ShowNumber(NumLb(), Count());
+    ShowNumber(_runtimeNumText, Count());
     UpdateUiAddState();
 }
 
@@ -90,13 +89,26 @@ void UIBooster::UpdateUiAddState() {
     // Worked out whole each time, because the count can change while a lock is on.
     const bool isGray = _isGray && !_isLock;
     SetCanAdd(!_isLock && IsAdd() && Count() <= 0);
-    NumLb()->GetNode().Parent()->SetActive(!_isLock && !CanAdd());
-    AddBtn()->GetNode().SetActive(CanAdd());
-    AddBtn()->SetEnabled(!isGray);
-    _btnUse->GetNode().SetActive(!CanAdd() && !isGray);
-    _btnUse->SetEnabled(_isLock || !_isUseLocked);
-    GetNode().ForEachInChildren<engine::Graphic>(engine::Inactive::Include,
-                                                 [&](engine::Graphic& part) { part.SetGray(isGray); });
+    SetShown(ParentOf(NumLb()), !_isLock && !CanAdd());
+    SetShown(AddBtn(), CanAdd());
+    SetShown(_btnUse, !CanAdd() && !isGray);
+    if (AddBtn())
+        AddBtn()->SetEnabled(!isGray);
+    if (_btnUse)
+        _btnUse->SetEnabled(_isLock || !_isUseLocked);
+    ShowGray(isGray);
+}
+
+void UIBooster::ShowGray(bool isGray) const {
+    const auto paint = [isGray](engine::Graphic& part) { part.SetGray(isGray); };
+    for (engine::Image* image : {_circleImg.Get(), Icon()}) {
+        if (image)
+            paint(*image);
+    }
+    for (const engine::Node* badge : {IconAdd(), ParentOf(NumLb())}) {
+        if (badge)
+            badge->ForEachInChildren<engine::Graphic>(engine::Inactive::Include, paint);
+    }
 }
 
 int UIBooster::Count() const {
@@ -104,6 +116,8 @@ int UIBooster::Count() const {
 }
 
 void UIBooster::EnsureRuntimeNumText() {
+    if (!ParentOf(NumLb()))
+        return;
     engine::Asset<engine::Font> font = engine::Resources().Load<engine::Font>(CountFont);
     if (!font) {
         engine::LogError("UIBooster cannot load the font {}", CountFont);

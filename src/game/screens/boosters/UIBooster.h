@@ -9,6 +9,7 @@ struct EvLockUiInBoosterTutorial;
 struct EvLockUseBooster;
 
 /// One booster's button in a level: a lock below its level, then the count, or a "+" when there are none left.
+/// Whatever its template leaves unbound is skipped.
 class UIBooster : public UIResource {
 public:
     void UpdateUi() override;
@@ -19,6 +20,7 @@ private:
     void UpdateUiAddState() override;
 
     int Count() const;
+    void ShowGray(bool isGray) const;
     void EnsureRuntimeNumText();
     void OnClickBtnUse();
     void ActionUseBoosterComplete() const;
@@ -30,6 +32,8 @@ private:
     engine::Handle<engine::Node> _lockObj;
     engine::Handle<engine::Text> _unlockLevelTxt;
     engine::Handle<UIButton> _btnUse;
+    /// The disc that the icon and the count lie on.
+    engine::Handle<engine::Image> _circleImg;
 
     /// Shown in the place of `numLb`, in the game's own font.
     engine::Handle<engine::Text> _runtimeNumText;
@@ -40,7 +44,7 @@ private:
     /// A booster is at work.
     bool _isGray = false;
 
-    ENGINE_FIELDS(UIBooster, UIResource, _lockObj, _unlockLevelTxt, _btnUse)
+    ENGINE_FIELDS(UIBooster, UIResource, _lockObj, _unlockLevelTxt, _btnUse, _circleImg)
 };
 
 } // namespace peelbox

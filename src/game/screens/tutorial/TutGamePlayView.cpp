@@ -15,17 +15,13 @@
 #include "game/level/GameManager.h"
 #include "game/level/touch/CustomTouchController.h"
 #include "game/level/touch/ModelPartHighlighter.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/ScreenPlacement.h"
 #include "game/screens/tutorial/TutGamePlayController.h"
 #include "game/services/analytics/DataBucket.h"
 
 namespace peelbox {
 namespace {
-
-constexpr std::string_view TapText = "点击相同颜色来收集胶带！";
-constexpr std::string_view HoldText = "按住盒子以移除胶带！";
-constexpr std::string_view SwipeText = "滑动以旋转盒子！";
-constexpr std::string_view ClosingText = "太棒了！清理所有胶带！";
 
 constexpr float Step2StartDelay = 0.2f;
 constexpr float Step3StartDelay = 0.2f;
@@ -34,6 +30,16 @@ constexpr float ClosingSeconds = 5;
 constexpr float SwipeTutorialThreshold = 2;
 /// Among the anchor's positions, after those of the taps.
 constexpr int HoldPosition = 3;
+
+std::string_view GetTutorialNotifyText(TutorialStep lesson) {
+    switch (lesson) {
+    case TutorialStep::FirstTap: return "点击相同颜色来收集胶带！";
+    case TutorialStep::Hold: return "按住盒子以移除胶带！";
+    case TutorialStep::Swipe: return "滑动以旋转盒子！";
+    case TutorialStep::Closing: return "太棒了！清理所有胶带！";
+    default: return "";
+    }
+}
 
 bool IsGameplayTutorialCompleted() {
     return engine::Store().GetInt(TutGamePlayView::GameplayTutorialPrefKey) != 0;
@@ -79,30 +85,30 @@ void TutGamePlayView::Init(TutGamePlayController& controller) {
     if (!_isTutorial)
         return;
     _controller = &controller;
-    _step = TutorialStep::FirstTap;
-    _hand->SetActive(true);
+    _index = TutorialStep::FirstTap;
+    SetShown(_hand, true);
     PlacePointer();
-    ShowNotify(TapText);
+    ShowNotify(TutorialStep::FirstTap);
     Report(ETutorialActionName::Start);
 }
 
 bool TutGamePlayView::CheckClickTapeValid(const engine::Node* tape) const {
-    if (!_isTutorial || _step > TutorialStep::Hold || IsGameplayTutorialCompleted())
+    if (!_isTutorial || _index > TutorialStep::Hold || IsGameplayTutorialCompleted())
         return true;
-    return tape && _controller && tape == _controller->AllowedTape(static_cast<int>(_step));
+    return tape && _controller && tape == _controller->AllowedTape(static_cast<int>(_index));
 }
 
 void TutGamePlayView::DoneStep1() {
     if (IsAt(TutorialStep::FirstTap)) {
-        _step = TutorialStep::SecondTap;
+        _index = TutorialStep::SecondTap;
         Report(ETutorialActionName::Tap1);
     } else if (IsAt(TutorialStep::SecondTap)) {
-        _step = TutorialStep::ThirdTap;
+        _index = TutorialStep::ThirdTap;
         Report(ETutorialActionName::Tap2);
     } else if (IsAt(TutorialStep::ThirdTap)) {
-        _step = TutorialStep::TapsDone;
+        _index = TutorialStep::TapsDone;
         Report(ETutorialActionName::Tap3);
-        _hand->SetActive(false);
+        SetShown(_hand, false);
         HideNotify();
     }
 }
@@ -119,7 +125,8 @@ void TutGamePlayView::NotifyRotationGesture(engine::Vec2 screenDelta) {
 
 void TutGamePlayView::OnWake() {
     Singleton::OnWake();
-    _holdSke->EventRaised().Connect(this, &TutGamePlayView::OnHoldEvent);
+    if (_holdSke)
+        _holdSke->EventRaised().Connect(this, &TutGamePlayView::OnHoldEvent);
 }
 
 void TutGamePlayView::OnUpdate() {
@@ -141,10 +148,10 @@ engine::Routine TutGamePlayView::Step2Process() {
     co_await engine::Seconds(Step2StartDelay);
     if (!IsAt(TutorialStep::TapsDone))
         co_return;
-    _step = TutorialStep::Hold;
+    _index = TutorialStep::Hold;
     _currentHighlight = _controller ? _controller->HeldPart() : nullptr;
-    _hold->SetActive(true);
-    ShowNotify(HoldText);
+    SetShown(_hold, true);
+    ShowNotify(TutorialStep::Hold);
 }
 
 void TutGamePlayView::OnHoldEvent(const std::string& name) const {
@@ -159,16 +166,16 @@ void TutGamePlayView::DoneStep2() {
     if (ModelPartHighlighter* highlighter = FindHighlighter())
         highlighter->UnhighlightCurrentPart();
     Report(ETutorialActionName::Hold);
-    _hold->SetActive(false);
+    SetShown(_hold, false);
     HideNotify();
-    _step = TutorialStep::HoldDone;
+    _index = TutorialStep::HoldDone;
     DelayRealTimeCall(this, Step3StartDelay, [this] { StartStep3(); });
 }
 
 void TutGamePlayView::StartStep3() {
-    _animRotate->SetActive(true);
-    ShowNotify(SwipeText, [this] {
-        _step = TutorialStep::Swipe;
+    SetShown(_animRotate, true);
+    ShowNotify(TutorialStep::Swipe, [this] {
+        _index = TutorialStep::Swipe;
         SetRotateAndZoomLocked(false);
     });
 }
@@ -177,15 +184,15 @@ void TutGamePlayView::DoneStep3() {
     if (!IsAt(TutorialStep::Swipe))
         return;
     Report(ETutorialActionName::Swipe);
-    _animRotate->SetActive(false);
-    _step = TutorialStep::Closing;
-    HideNotify([this] { ShowNotify(ClosingText, [this] { StartRoutine(FinishTut()); }); });
+    SetShown(_animRotate, false);
+    _index = TutorialStep::Closing;
+    HideNotify([this] { ShowNotify(TutorialStep::Closing, [this] { StartRoutine(FinishTut()); }); });
 }
 
 engine::Routine TutGamePlayView::FinishTut() {
     co_await engine::Seconds(ClosingSeconds);
     _isTutorial = false;
-    _step = TutorialStep::Finished;
+    _index = TutorialStep::Finished;
     _currentHighlight = nullptr;
     SetHighlightLocked(false);
     SetRotateAndZoomLocked(false);
@@ -201,26 +208,31 @@ engine::Routine TutGamePlayView::FinishTut() {
 void TutGamePlayView::HideAll() {
     // Nothing of an earlier run may move this one on.
     StopAllRoutines();
+    for (engine::Node* node : {_hand, _hold, _animRotate})
+        SetShown(node, false);
+    if (!_notify)
+        return;
     engine::KillTweens(_notify);
     _notify->SetAlpha(0);
-    for (engine::Node* node : {_hand.Get(), _hold.Get(), _animRotate.Get(), &_notify->GetNode()})
-        node->SetActive(false);
+    _notify->GetNode().SetActive(false);
 }
 
 void TutGamePlayView::PlacePointer() const {
     if (!_controller)
         return;
-    if (_step <= TutorialStep::ThirdTap)
-        PlaceOver(*_hand, _controller->ClickPosition(static_cast<int>(_step)), engine::Camera::Main());
-    else if (_step == TutorialStep::Hold)
-        PlaceOver(*_hold, _controller->ClickPosition(HoldPosition), engine::Camera::Main());
+    if (_index <= TutorialStep::ThirdTap)
+        SetRectTransformFromWorld(_controller->ClickPosition(static_cast<int>(_index)), _hand, engine::Camera::Main());
+    else if (_index == TutorialStep::Hold)
+        SetRectTransformFromWorld(_controller->ClickPosition(HoldPosition), _hold, engine::Camera::Main());
 }
 
-void TutGamePlayView::ShowNotify(std::string_view text, engine::Action onComplete) {
+void TutGamePlayView::ShowNotify(TutorialStep lesson, engine::Action onComplete) {
+    if (!_notify)
+        return;
     engine::RectTransform& strip = engine::RectOf(_notify->GetNode());
     engine::KillTweens(&strip);
     engine::KillTweens(_notify);
-    _lbNotify->SetText(text);
+    ShowText(_lbNotify, GetTutorialNotifyText(lesson));
     _notify->GetNode().SetActive(true);
     _notify->SetAlpha(0);
     strip.SetAnchoredPosition(_startPos);
@@ -229,6 +241,8 @@ void TutGamePlayView::ShowNotify(std::string_view text, engine::Action onComplet
 }
 
 void TutGamePlayView::HideNotify(engine::Action onComplete) {
+    if (!_notify)
+        return;
     engine::KillTweens(_notify);
     TweenAlpha(this, *_notify, 0, _fadeOutDuration).OnComplete(std::move(onComplete));
 }

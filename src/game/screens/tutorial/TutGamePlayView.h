@@ -17,6 +17,7 @@ class TutGamePlayController;
 enum class TutorialStep { FirstTap, SecondTap, ThirdTap, TapsDone, Hold, HoldDone, Swipe, Closing, Finished };
 
 /// Teaches the first level: three taps, a hold and a swipe. Reach it through `TryGetInstance`.
+/// Whatever the scene leaves unbound is skipped, but the lessons after the hold are led by the strip's fades.
 class TutGamePlayView : public Singleton<TutGamePlayView> {
 public:
     static constexpr std::string_view GameplayTutorialPrefKey = "tut_game_play";
@@ -24,7 +25,7 @@ public:
     /// Starts from the first tap, unless the player has finished the tutorial before.
     void Init(TutGamePlayController& controller);
     bool IsTutorial() const { return _isTutorial; }
-    TutorialStep Step() const { return _step; }
+    TutorialStep Index() const { return _index; }
 
     /// Until the hold lesson is over, only the tape that the hand points at may be tapped.
     bool CheckClickTapeValid(const engine::Node* tape) const;
@@ -40,7 +41,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    bool IsAt(TutorialStep step) const { return _isTutorial && _step == step; }
+    bool IsAt(TutorialStep step) const { return _isTutorial && _index == step; }
     engine::Routine Step2Process();
     void OnHoldEvent(const std::string& name) const;
     void DoneStep2();
@@ -50,7 +51,7 @@ private:
 
     void HideAll();
     void PlacePointer() const;
-    void ShowNotify(std::string_view text, engine::Action onComplete = {});
+    void ShowNotify(TutorialStep lesson, engine::Action onComplete = {});
     void HideNotify(engine::Action onComplete = {});
 
     engine::Handle<engine::Node> _hand;
@@ -70,7 +71,7 @@ private:
 
     engine::Handle<TutGamePlayController> _controller;
     engine::Handle<engine::Node> _currentHighlight;
-    TutorialStep _step = TutorialStep::FirstTap;
+    TutorialStep _index = TutorialStep::FirstTap;
     bool _isTutorial = false;
 
     ENGINE_FIELDS(TutGamePlayView, Singleton<TutGamePlayView>, _hand, _hold, _holdSke, _animRotate, _notify, _lbNotify,

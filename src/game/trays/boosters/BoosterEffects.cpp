@@ -1,3 +1,4 @@
+#include "engine/core/Callbacks.h"
 #include "engine/scene/World.h"
 #include "game/framework/Events.h"
 #include "game/trays/ColorTraySystem.h"
@@ -14,8 +15,7 @@ void ColorTraySystem::StartBooster(engine::Routine effect) {
 
 void ColorTraySystem::FinishBooster(const engine::Action& completedAct) {
     _isPlayingBoosterAnim = false;
-    if (completedAct)
-        completedAct();
+    engine::CallIfSet(completedAct);
     engine::Bus().Publish(EvLockBoosterByGrayState{.isLock = false});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "game/feedback/Feedback.h"
 #include "game/framework/widgets/ListVFXController.h"
+#include "game/level/Showing.h"
 #include "game/tape/roll/TapeVisual.h"
 #include "game/trays/ColorTraySystem.h"
 #include "game/trays/QueueSlot.h"
@@ -103,7 +104,7 @@ void ColorTraySystem::ProcessBroomTapesForColorNew(TapeColorName color, Tapes ta
 
     if (!tapes.empty() && CanAllocateNewTrayForColor(color)) {
         const Tray tray = _temporaryTrays.emplace_back(std::make_shared<ColorTray>(color));
-        SpawnTrayVisual(tray, std::nullopt, false);
+        SpawnTemporaryTrayVisual(tray);
         tapes = SnapIntoTray(*tray, tapes);
     }
     for (TapeVisual* tape : tapes)
@@ -123,10 +124,9 @@ Tapes ColorTraySystem::FillTemporaryTrays(TapeColorName color, Tapes tapes) {
 void ColorTraySystem::CompleteTripleFromBroom(TapeColorName color, Tapes triple) {
     --_colorCounts[color];
     --_amountTrayInPool;
-    for (const TapeVisual* tape : triple) {
+    for (const TapeVisual* tape : triple)
         LocalDestroyGO(tape->GetNode());
-        engine::RemoveFirst(_colorSP, color);
-    }
+    RemoveColorsFromColorSP(color, TapesPerTray);
     CallGameManagerCompleteTray();
 }
 
@@ -149,7 +149,7 @@ engine::Routine ColorTraySystem::PlayBroomAnim() {
     HideBroom();
     SetLocalX(_broomVfx->GetNode(), _queueSlots.front()->GetLocalPosition().x);
     SetLocalX(_broomAnim->GetNode(), 0);
-    ShowPart(_broomAnim, true);
+    SetShown(_broomAnim, true);
 
     co_await UnscaledSeconds(*this, FlourishDelay);
     _broomAnim->SetTrigger("Use");
@@ -165,8 +165,8 @@ engine::Routine ColorTraySystem::PlayBroomAnim() {
 void ColorTraySystem::HideBroom() {
     if (_broomVfx)
         engine::KillTweens(&_broomVfx->GetNode());
-    ShowPart(_broomVfx, false);
-    ShowPart(_broomAnim, false);
+    SetShown(_broomVfx, false);
+    SetShown(_broomAnim, false);
 }
 
 } // namespace peelbox

@@ -9,8 +9,10 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/save/DataPersistenceManager.h"
 #include "game/framework/Core.h"
+#include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
+#include "game/level/GameStateManager.h"
 #include "game/screens/shop/ShopAccess.h"
 #include "game/services/Constant.h"
 #include "game/services/ads/AdPlacement.h"
@@ -19,6 +21,7 @@
 #include "game/trays/ColorTraySystem.h"
 #include "game/trays/LevelState.h"
 #include "game/trays/TrayVisual.h"
+#include "game/trays/boosters/BoosterPicture.h"
 #include "game/trays/boosters/BoosterUse.h"
 
 namespace peelbox {
@@ -89,15 +92,34 @@ std::string_view BuyBoosterController::GetAdImpressionPlacementForBooster() cons
     return PlacementName(_boosterInfo ? PlacementsOf(_booster, _clickAddSlot).advert : AdImpressionPlacement::Null);
 }
 
+void BuyBoosterController::Show() {
+    BasePopup::Show();
+    FadeBoosterPicture(_animBoosters, _whiteColor, ShowDuration());
+}
+
+void BuyBoosterController::Hide(engine::Action action) {
+    BasePopup::Hide(std::move(action));
+    FadeBoosterPicture(_animBoosters, _clearColor, HideDuration());
+}
+
 void BuyBoosterController::OnKeyBack() {
-    HideAndClose();
+    if (!_isSold)
+        HideAndClose();
 }
 
 void BuyBoosterController::OnWake() {
     BasePopup::OnWake();
-    BindClick(_btnX, this, &BuyBoosterController::OnKeyBack);
+    BindClick(_btnX, this, &BuyBoosterController::OnClickBtnX);
     BindClick(_btnBuyByAds, this, &BuyBoosterController::OnClickBtnBuyByAds);
     BindClick(_btnBuyByCoin, this, &BuyBoosterController::OnClickBtnBuyByCoin);
+    FadeBoosterPicture(_animBoosters, _clearColor);
+    engine::Bus().Subscribe(this, &BuyBoosterController::OnLevelLocked);
+}
+
+void BuyBoosterController::OnLevelLocked(const EvLockGamePlayUi& event) {
+    // Left on the stack, it would hide the gift, or come back over a replay with its offer for the level before.
+    if (event.isLock)
+        OnKeyBack();
 }
 
 void BuyBoosterController::ShowOffer() {
@@ -136,14 +158,20 @@ void BuyBoosterController::OnClickBtnBuyByCoin() {
 void BuyBoosterController::OnClickBtnBuyByAds() {
     if (!_boosterInfo)
         return;
-    Constant::Instance().OpenVideo(Guarded([this] {
+    const int quantity = _boosterInfo->buyQuantity;
+    Constant::Instance().OpenVideo([popup = engine::Handle(this), booster = _booster, quantity] {
         engine::LogInfo("BuyBoosterController: rewarded callback success. booster={}, quantity={}",
-                        engine::EnumName(_booster), _boosterInfo->buyQuantity);
-        ClaimBooster({.isFromAds = true});
-    }));
+                        engine::EnumName(booster), quantity);
+        // A pack is owed even when the answer comes too late for the popup.
+        if (popup && !popup->_isSold)
+            popup->ClaimBooster({.isFromAds = true});
+        else
+            GiveBoosters(booster, quantity);
+    });
 }
 
 void BuyBoosterController::ClaimBooster(Payment payment) {
+    _isSold = true;
     // A pack goes into the profile at once, so that it is the player's even if the level then refuses its use.
     GiveBoosters(_booster, _boosterInfo->buyQuantity);
     Hide([this, payment] {
@@ -163,7 +191,8 @@ void BuyBoosterController::ClaimBooster(Payment payment) {
 
 void BuyBoosterController::UnlockTray(Payment payment) const {
     UserInfo& profile = UserInfo::Instance();
-    GameManager* level = GameManager::TryGetInstance();
+    const bool isDecided = IsGameState(GameStateEnum::Win) || IsGameState(GameStateEnum::Lose);
+    GameManager* level = isDecided ? nullptr : GameManager::TryGetInstance();
     ColorTraySystem* trays = level ? level->GetColorTraySystem() : nullptr;
     if (!trays || !_isUseImmediately || !_clickedTray || !trays->TryUnlockTrayByTouch(_clickedTray)) {
         profile.SetCoin(profile.Coin() + payment.coins);

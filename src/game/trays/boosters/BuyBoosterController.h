@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Color.h"
 #include "game/data/ID.h"
 #include "game/framework/stack/IKeyBack.h"
 #include "game/framework/widgets/BasePopup.h"
@@ -15,9 +16,11 @@ namespace peelbox {
 
 class TrayVisual;
 class UIButton;
+struct EvLockGamePlayUi;
 struct ResourceItem;
 
 /// Sells a pack of a booster, a tray's place, or a hammer that opens a queue slot at once: for coins or for a video.
+/// The level goes on behind it, and it leaves when that is won or lost.
 class BuyBoosterController : public BasePopup, public IKeyBack {
 public:
     static constexpr const char* NAME = "BuyBooster";
@@ -32,6 +35,8 @@ public:
     static std::string_view GetFallbackSkinName(ID booster);
     std::string_view GetAdImpressionPlacementForBooster() const;
 
+    void Show() override;
+    void Hide(engine::Action action = {}) override;
     void OnKeyBack() override;
 
 private:
@@ -43,6 +48,8 @@ private:
 
     void OnWake() override;
     void ShowOffer();
+    void OnLevelLocked(const EvLockGamePlayUi& event);
+    void OnClickBtnX() { OnKeyBack(); }
     void OnClickBtnBuyByCoin();
     void OnClickBtnBuyByAds();
     void ClaimBooster(Payment payment);
@@ -58,15 +65,20 @@ private:
     engine::Handle<UIButton> _btnX;
     engine::Handle<UIButton> _btnBuyByAds;
     engine::Handle<UIButton> _btnBuyByCoin;
+    /// What `animBoosters` fades between.
+    engine::Color _clearColor;
+    engine::Color _whiteColor;
 
     ID _booster = ID::Hammer;
     engine::Asset<ResourceItem> _boosterInfo;
     engine::Handle<TrayVisual> _clickedTray;
     bool _isUseImmediately = false;
     bool _clickAddSlot = false;
+    /// What was paid for is handed out when the popup has hidden, so nothing may cut that short.
+    bool _isSold = false;
 
     ENGINE_FIELDS(BuyBoosterController, BasePopup, _headerTxt, _descTxt, _qtyTxt, _priceTxt, _icon, _animBoosters,
-                  _btnX, _btnBuyByAds, _btnBuyByCoin)
+                  _btnX, _btnBuyByAds, _btnBuyByCoin, _clearColor, _whiteColor)
 };
 
 } // namespace peelbox

@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "game/feedback/Feedback.h"
 #include "game/framework/widgets/ListVFXController.h"
+#include "game/level/Showing.h"
 #include "game/screens/notices/SimpleNotify.h"
 #include "game/tape/TapeManager.h"
 #include "game/trays/ColorTraySystem.h"
@@ -58,8 +59,12 @@ bool ColorTraySystem::UseBoosterScissors() {
     const auto color = target->Color();
     if (!color || !ResolveTapeManager())
         return false;
-    StartBooster(PlayScissorsAnimCorou(target, *color, target->EmptySlots()));
+    PlayScissorsAnim(target, *color);
     return true;
+}
+
+void ColorTraySystem::PlayScissorsAnim(const Tray& target, TapeColorName color) {
+    StartBooster(PlayScissorsAnimCorou(target, color, target->EmptySlots()));
 }
 
 engine::Routine ColorTraySystem::PlayScissorsAnimCorou(Tray target, TapeColorName color, int cuts) {
@@ -67,7 +72,7 @@ engine::Routine ColorTraySystem::PlayScissorsAnimCorou(Tray target, TapeColorNam
         FinishBooster();
         co_return;
     }
-    ShowPart(_scissorsAnim, true);
+    SetShown(_scissorsAnim, true);
     _scissorsAnim->SetTrigger("Use");
     _scissorsSound = PlayLoopingSound("sfx_booster_scissors");
 
@@ -86,9 +91,9 @@ engine::Routine ColorTraySystem::PlayScissorsAnimCorou(Tray target, TapeColorNam
 }
 
 void ColorTraySystem::PutScissorsAway() {
-    ShowPart(_scissorsAnim, false);
-    ShowPart(_scissorsVfx, false);
-    ShowPart(_scissorsStarVfx, false);
+    SetShown(_scissorsAnim, false);
+    SetShown(_scissorsVfx, false);
+    SetShown(_scissorsStarVfx, false);
     _scissorsSound.Stop();
 }
 

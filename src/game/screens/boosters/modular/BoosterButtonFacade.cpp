@@ -10,6 +10,10 @@ ENGINE_COMPONENT(BoosterButtonFacade);
 void BoosterButtonFacade::OnWake() {
     if (!_view)
         _view = GetNode().Get<BoosterButtonView>();
+    InitializeBooster();
+}
+
+void BoosterButtonFacade::InitializeBooster() {
     _controller = BoosterController{BoosterFactory::CreateModel(_boosterType), _view,
                                     BoosterFactory::CreateStrategy(_boosterType)};
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnWake() override;
+    void InitializeBooster();
 
     /// The one on this node, unless another is named.
     engine::Handle<BoosterButtonView> _view;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/ScreenHelpers.h"
 
 namespace peelbox {
 
@@ -18,23 +19,38 @@ void BoosterButtonView::SetInteractable(bool interactable) {
 }
 
 void BoosterButtonView::UpdateDisplay(const BoosterViewState& state) {
-    const bool showsCount = !state.isLocked && state.hasBooster;
-    _lockedImage->GetNode().SetActive(state.isLocked);
-    _iconImage->GetNode().SetActive(!state.isLocked);
-    _circleImage->GetNode().SetActive(showsCount);
-    _plusImage->GetNode().SetActive(!state.isLocked && !state.hasBooster);
+    SetShown(_lockedImage, state.isLocked);
+    if (state.isLocked)
+        SetLockedDisplay();
+    else
+        SetUnlockedDisplay(state);
+}
 
+void BoosterButtonView::SetLockedDisplay() {
+    for (const engine::Image* image : {_circleImage, _plusImage, _iconImage})
+        SetShown(image, false);
+    StopAnimation();
+}
+
+void BoosterButtonView::SetUnlockedDisplay(const BoosterViewState& state) {
+    SetShown(_iconImage, true);
+    SetShown(_circleImage, state.hasBooster);
+    SetShown(_plusImage, !state.hasBooster);
+    if (state.hasBooster)
+        ShowNumber(_countText, state.count);
+    ApplyMaterials(state);
+
+    if (state.hasBooster && state.canUse)
+        PlayAnimation();
+    else
+        StopAnimation();
+}
+
+void BoosterButtonView::ApplyMaterials(const BoosterViewState& state) {
     _iconImage->SetGray(state.hasBooster && !state.canUse);
     _circleImage->SetGray(!state.canUse);
     if (_countText)
         _countText->SetGray(!state.canUse);
-    if (_countText && showsCount)
-        _countText->SetText(std::to_string(state.count));
-
-    if (showsCount && state.canUse)
-        _pulseAnimation.Play();
-    else
-        _pulseAnimation.Stop();
 }
 
 void BoosterButtonView::OnWake() {

@@ -24,10 +24,16 @@ public:
     bool Interactable() const;
     void SetInteractable(bool interactable);
     void UpdateDisplay(const BoosterViewState& state);
+    void PlayAnimation() { _pulseAnimation.Play(); }
+    void StopAnimation() { _pulseAnimation.Stop(); }
 
 private:
     void OnWake() override;
-    void OnDestroy() override { _pulseAnimation.Stop(); }
+    void OnDestroy() override { StopAnimation(); }
+
+    void SetLockedDisplay();
+    void SetUnlockedDisplay(const BoosterViewState& state);
+    void ApplyMaterials(const BoosterViewState& state);
 
     engine::Handle<engine::Button> _button;
     engine::Handle<engine::Image> _circleImage;

@@ -11,14 +11,14 @@ namespace peelbox {
 namespace {
 
 template <class Part>
-BoosterFactory::Maker<Part>& MakerOf(EBoosterType type) {
-    return engine::Service<std::map<EBoosterType, BoosterFactory::Maker<Part>>>()[type];
-}
+using Factories = std::map<EBoosterType, BoosterFactory::Maker<Part>>;
+using ModelFactories = Factories<IBoosterModel>;
+using StrategyFactories = Factories<IBoosterStrategy>;
 
 template <class Part>
-std::unique_ptr<Part> Create(EBoosterType type, std::string_view kind) {
-    if (const BoosterFactory::Maker<Part>& make = MakerOf<Part>(type))
-        return make();
+std::unique_ptr<Part> Create(const Factories<Part>& factories, EBoosterType type, std::string_view kind) {
+    if (const auto found = factories.find(type); found != factories.end())
+        return found->second();
     throw std::invalid_argument(
         fmt::format("No {} factory registered for booster type: {}", kind, engine::EnumName(type)));
 }
@@ -26,19 +26,19 @@ std::unique_ptr<Part> Create(EBoosterType type, std::string_view kind) {
 } // namespace
 
 void BoosterFactory::RegisterModel(EBoosterType type, Maker<IBoosterModel> make) {
-    MakerOf<IBoosterModel>(type) = std::move(make);
+    engine::Service<ModelFactories>()[type] = std::move(make);
 }
 
 void BoosterFactory::RegisterStrategy(EBoosterType type, Maker<IBoosterStrategy> make) {
-    MakerOf<IBoosterStrategy>(type) = std::move(make);
+    engine::Service<StrategyFactories>()[type] = std::move(make);
 }
 
 std::unique_ptr<IBoosterModel> BoosterFactory::CreateModel(EBoosterType type) {
-    return Create<IBoosterModel>(type, "model");
+    return Create<IBoosterModel>(engine::Service<ModelFactories>(), type, "model");
 }
 
 std::unique_ptr<IBoosterStrategy> BoosterFactory::CreateStrategy(EBoosterType type) {
-    return Create<IBoosterStrategy>(type, "strategy");
+    return Create<IBoosterStrategy>(engine::Service<StrategyFactories>(), type, "strategy");
 }
 
 } // namespace peelbox
