@@ -27,7 +27,7 @@ constexpr int CoinsAtStart[] = {0, 90, 200, 5000};
 constexpr int Durations[] = {1, 20, 600, 1800, 7200, 86'400, 400 * 86'400};
 constexpr int FramesBetweenProofs = 1500;
 constexpr int FramesBetweenLooks = 4000;
-constexpr int LooksWhenComparing = 8;
+constexpr int FramesBetweenComparisons = 750;
 
 constexpr std::string_view Goals[] = {"wins",
                                       "losses",
@@ -270,7 +270,8 @@ void PlayAtRandom(std::uint64_t seed, int frames, const std::string& scriptPath,
 
 void PlayTwice(std::uint64_t seed, int frames, const std::string& scriptPath, Tally& tally) {
     Tally reached;
-    const std::vector<std::string> first = Play(seed, frames, LooksWhenComparing, scriptPath, reached);
+    const std::vector<std::string> first =
+        Play(seed, frames, /*looks=*/frames / FramesBetweenComparisons + 1, scriptPath, reached);
     const std::vector<std::string> second = Replay(scriptPath, /*playsOn=*/false, reached);
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (first[i] != second.at(i))
