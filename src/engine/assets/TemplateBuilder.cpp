@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <deque>
 #include <unordered_map>
 
 namespace engine {
@@ -39,18 +40,31 @@ public:
     }
 
 private:
+    /// One placing of one file, which is as far as the references written in it reach.
+    struct Scope {
+        Node& root;
+        /// The renamings from this index on were made by the files that place this one.
+        std::size_t firstOuterRenaming = SIZE_MAX;
+    };
+
+    struct Renaming {
+        const Node* node;
+        std::string oldName;
+    };
+
     struct PendingFields {
         const ComponentType& type;
         Component& component;
         Data fields;
-        /// The root of the file that the fields were written in; references reach no further.
-        Node& scope;
+        const Scope& scope;
     };
 
     void Place(const Template& source, Node& node) {
         _placing.push_back(&source);
         Name(node, source.Name());
-        Describe(source.Source().Root(this), node, node);
+        Scope& scope = _scopes.emplace_back(Scope{node});
+        Describe(source.Source().Root(this), node, scope);
+        scope.firstOuterRenaming = _renamings.size();
         _placing.pop_back();
     }
 
@@ -63,12 +77,12 @@ private:
         Place(*_nested.emplace_back(nested), node);
     }
 
-    void Describe(const Data& data, Node& node, Node& scope) {
+    void Describe(const Data& data, Node& node, const Scope& scope) {
         if (const std::optional<Data> path = data.Find("template"))
             PlaceNested(*path, node);
         if (const std::optional<Data> overrides = data.Find("overrides")) {
             for (const auto& [name, changes] : overrides->Members())
-                Describe(changes, Resolve(name, changes, node, node), scope);
+                Describe(changes, Resolve(name, changes, node, Scope{node}), scope);
         }
         for (const auto& [key, value] : data.Members()) {
             if (!key.empty() && key.front() >= 'A' && key.front() <= 'Z')
@@ -103,7 +117,7 @@ private:
             value.Fail("a node has no such property");
     }
 
-    void DescribeComponent(std::string_view typeName, const Data& fields, Node& node, Node& scope) {
+    void DescribeComponent(std::string_view typeName, const Data& fields, Node& node, const Scope& scope) {
         const ComponentType* type = ComponentType::Named(typeName);
         if (!type)
             fields.Fail("unknown component type");
@@ -116,26 +130,36 @@ private:
             fields.Fail("there is no such component to take away");
     }
 
-    /// A placed template's root keeps answering to its old name, for the references in its own file.
     void Name(Node& node, const std::string& name) {
+        _renamings.push_back({&node, node.Name()});
         node.SetName(name);
         if (std::vector<Node*>& bearers = _nodesByName[name]; !Contains(bearers, &node))
             bearers.push_back(&node);
     }
 
-    bool AnswersTo(const Node& node, std::string_view name, const Node& scope) const {
-        if (&node != &scope)
-            return node.Name() == name;
+    /// What a node was called before another file renamed it.
+    std::string_view NameWithin(const Scope& scope, const Node& node) const {
+        for (std::size_t i = scope.firstOuterRenaming; i < _renamings.size(); ++i) {
+            if (_renamings[i].node == &node)
+                return _renamings[i].oldName;
+        }
+        return node.Name();
+    }
+
+    /// A file's root answers to every name that it has had.
+    bool AnswersTo(const Node& node, std::string_view name, const Scope& scope) const {
+        if (&node != &scope.root)
+            return node.Name() == name || NameWithin(scope, node) == name;
         const auto bearers = _nodesByName.find(std::string(name));
         return bearers != _nodesByName.end() && Contains(bearers->second, &node);
     }
 
-    bool PathEndsWith(const Node& node, std::string_view path, const Node& scope) const {
+    bool PathEndsWith(const Node& node, std::string_view path, const Scope& scope) const {
         const std::size_t slash = path.rfind('/');
         if (!AnswersTo(node, path.substr(slash + 1), scope))
             return false;
         return slash == std::string_view::npos ||
-               (&node != &scope && PathEndsWith(*node.Parent(), path.substr(0, slash), scope));
+               (&node != &scope.root && PathEndsWith(*node.Parent(), path.substr(0, slash), scope));
     }
 
     /// Orders matches: first by how far up from `from` one must go, then by how far down from there.
@@ -149,17 +173,17 @@ private:
         return steps;
     }
 
-    Node& Resolve(std::string_view path, const Data& place, Node& from, Node& scope) const {
+    Node& Resolve(std::string_view path, const Data& place, Node& from, const Scope& scope) const {
         if (path == ".")
             return from;
         if (path == "/")
-            return scope;
+            return scope.root;
 
         Node* nearest = nullptr;
         bool tied = false;
         const auto bearers = _nodesByName.find(std::string(path.substr(path.rfind('/') + 1)));
         for (Node* node : bearers == _nodesByName.end() ? std::span<Node* const>() : std::span(bearers->second)) {
-            if (!node->IsWithin(&scope) || !PathEndsWith(*node, path, scope))
+            if (!node->IsWithin(&scope.root) || !PathEndsWith(*node, path, scope))
                 continue;
             if (!nearest || Distance(from, *node) < Distance(from, *nearest)) {
                 nearest = node;
@@ -183,6 +207,8 @@ private:
 
     Node& _root;
     bool _rootActive = true;
+    std::deque<Scope> _scopes;
+    std::vector<Renaming> _renamings;
     std::vector<PendingFields> _pending;
     const PendingFields* _reading = nullptr;
     std::unordered_map<std::string, std::vector<Node*>> _nodesByName;

@@ -50,6 +50,8 @@ void WireManagers(const Managers& all) {
         all.scene->SetScreenManager(all.screen);
     if (all.shield)
         all.shield->SetScreenManager(all.screen);
+    if (all.shield && !all.general)
+        LogError("GeneralManager cannot be null");
     for (Manager* manager : std::initializer_list<Manager*>{all.screen, all.scene, all.shield, all.tooltip, all.loading,
                                                             all.purchaseLoading}) {
         if (manager)

@@ -3,6 +3,8 @@
 #include "game/framework/Events.h"
 #include "game/level/GameManager.h"
 #include "game/screens/popups/ReviveController.h"
+#include "game/screens/popups/SettingsController.h"
+#include "game/trays/LevelState.h"
 
 namespace peelbox {
 namespace {
@@ -50,6 +52,25 @@ TEST_F(PopupsTest, AWinPaysOnceByTheLevelThatWasWonAndLeadsOn) {
     EXPECT_EQ(State().energy, 5);
 }
 
+TEST_F(PopupsTest, AnEarlyWinPaysOnceAndLeadsOnAlsoWhenAPopupCoversIt) {
+    Begin(2);
+    GameManager::Instance().HandleWin();
+    DoubleTap("btnClaimCoinAlone");
+    Core::Add<SettingsController>(SettingsController::NAME);
+    WaitFor("the next level", [this] { return !IsOpen("Win"); });
+    EXPECT_EQ(State().coins, 260);
+}
+
+TEST_F(PopupsTest, AReviveThatIsCoveredAsItOpensStillHasItsPrice) {
+    Begin();
+    GameStateManager::Instance().ChangeState(GameStateEnum::Lose);
+    WaitFor("the offer", [this] { return IsOpen("Revive"); });
+    Core::Add<SettingsController>(SettingsController::NAME);
+    Press("btnX");
+    Press("btnReviveByCoin");
+    EXPECT_EQ(State().coins, 100);
+}
+
 TEST_F(PopupsTest, AReviveCostsItsCoinsOnceAndTheNextIsDearer) {
     Begin();
     User().SetCoin(100);
@@ -80,9 +101,12 @@ TEST_F(PopupsTest, TheDealOnThePopupRevives) {
     Begin();
     LoseTheLevel();
     Press("buyButton");
-    Press("buyButton");
-    Press("closeButton");
+    DoubleTap("buyButton");
+    const int coins = State().coins;
+    DoubleTap("closeButton");
     ExpectPlayGoesOn();
+    EXPECT_EQ(State().coins, coins);
+    EXPECT_EQ(GameManager::Instance().GetLevelState()->ReviveTimes(), 1);
 }
 
 TEST_F(PopupsTest, ADealTakenInTheShopOverThePopupRevivesAndLeavesNoScreen) {
@@ -131,6 +155,18 @@ TEST_F(PopupsTest, ARefillForAConfirmedReplayRestartsTheLevel) {
     DoubleTap("btnRefillByCoin");
     ExpectRestartWithEnergy(5);
     EXPECT_EQ(State().coins, 1200);
+}
+
+TEST_F(PopupsTest, ARefillForTheWayHomeLeadsBackToTheConfirmation) {
+    Begin();
+    User().SetEnergy(0);
+    AskToLeave("btnHome");
+    Press("btnBackHome");
+    DoubleTap("btnRefillByAds");
+    Press("btnBackHome");
+    WaitForScene("Home");
+    WaitForNoScreen();
+    EXPECT_EQ(State().energy, 4);
 }
 
 TEST_F(PopupsTest, TheConfirmationCanBeCancelledAndChargesOnceWhenItIsNot) {

@@ -83,6 +83,13 @@ TEST_F(Content, PlacedTemplatesKeepTheirOwnReferencesAndTakeOverrides) {
     EXPECT_EQ(right.presses, 1);
 }
 
+TEST_F(Content, ARenamedNodeKeepsItsOldNameInItsOwnFileOnly) {
+    Resources().AddFile("Hooded.json", R"({"template": "Parts/Lamp", "overrides": {"Shade": {"name": "Hood"}}})");
+    const Node& lamp = Instantiate(R"({"template": "Hooded", "overrides": {"Hood": {"name": "Cap"}}})");
+    EXPECT_EQ(lamp.Get<Lamp>()->shade->Name(), "Cap");
+    EXPECT_THROW(Instantiate(R"({"template": "Hooded", "Lamp": {"shade": "Shade"}})"), ContentError);
+}
+
 TEST_F(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
     Resources().AddFile("Loop.json", R"({"children": [{"template": "Loop"}]})");
     Resources().AddFile("BadRows.json", R"([{"id": 1.5}])");

@@ -1,8 +1,12 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/framework/DelayedCalls.h"
 #include "game/framework/ListExtensions.h"
 #include "game/framework/RandomChoices.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/TimeStamps.h"
+#include "game/framework/helpers/ObjectConversion.h"
+#include "game/framework/helpers/ObjectPoolManager.h"
 #include "support/WorldTest.h"
 
 namespace peelbox {
@@ -67,6 +71,40 @@ TEST_F(HelpersTest, StampsCountLocalTimeAsUniversal) {
     EXPECT_EQ(TimeFormat(3599.9f), "59:59");
     EXPECT_EQ(TimeFormat(3725), "01:02:05");
     EXPECT_EQ(ConvertSecondToHour(25 * SecondsPerHour + 5), "1H5S");
+}
+
+TEST_F(HelpersTest, ARectangleIsLaidOverAnImageOrOverABoxInTheWorld) {
+    Instantiate(R"({"tag": "MainCamera", "position": [0, 0, -10],
+        "Camera": {"orthographic": true, "orthographicSize": 9.6}})");
+    const Node& root = Instantiate(R"({"Canvas": {}, "children": [{"RectTransform": {}},
+        {"scale": 2, "RectTransform": {"anchor": "left", "position": [140, 50], "size": [100, 30]}, "Image": {}}]})");
+    RunFrames();
+    const Canvas& canvas = *root.Get<Canvas>();
+    RectTransform& cover = RectOf(root.Child(0));
+    const auto expectCover = [&](Vec2 position, Vec2 size) {
+        EXPECT_LT(glm::distance(cover.AnchoredPosition(), position), 0.1f);
+        EXPECT_LT(glm::distance(cover.Size(), size), 0.1f);
+    };
+    ConvertUIImageToUI(*root.Child(1).Get<Image>(), cover, canvas, {10, 0});
+    expectCover({-400, 50}, {210, 60});
+
+    Bounds box;
+    box.Add(Vec3(1, 1, 0));
+    box.Add(Vec3(3, 2, 1));
+    Convert3DObjectToUI(box, cover, canvas, {}, {0, 5});
+    expectCover({200, 155}, {200, 100});
+}
+
+TEST_F(HelpersTest, PoolHoldersOutliveTheSceneOnlyWhenAskedTo) {
+    const auto holderOf = [&](std::string_view json) {
+        return Handle(Instantiate(json).Get<ObjectPoolManager>()->Holder(PoolType::SoundFX));
+    };
+    const Handle<Node> local = holderOf(R"({"ObjectPoolManager": {}})");
+    const Handle<Node> lasting = holderOf(R"({"ObjectPoolManager": {"keepAcrossScenes": true}})");
+    world->UnloadScene();
+    EXPECT_FALSE(local);
+    EXPECT_EQ(lasting, world->FindNode("ObjectPools/SoundFX"));
+    EXPECT_TRUE(lasting);
 }
 
 TEST_F(HelpersTest, ListsWrapAndSharesAddUp) {

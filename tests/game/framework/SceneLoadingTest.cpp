@@ -1,8 +1,11 @@
 #include "engine/assets/Registration.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/Core.h"
 #include "game/framework/GeneralManager.h"
+#include "game/framework/scenes/SceneManager.h"
 #include "game/framework/scenes/SceneTransitionController.h"
 #include "game/framework/stack/UnscaledAnimation.h"
 #include "support/WorldTest.h"
@@ -67,10 +70,15 @@ TEST_F(SceneLoadingTest, AMissingSceneDoesNotLeaveTheGameCovered) {
 }
 
 TEST_F(SceneLoadingTest, AnOverlayStandsInForTheShield) {
-    Core::Set({.sceneLoadingName = "Dialog"});
+    Resources().AddFile("Screens/Wait.json", R"({"SceneLoading": {"progress": "Bar"},
+        "children": [{"name": "Bar", "RectTransform": {"size": 1}}]})");
+    *FindField<float>(*Core::GetSceneManager(), "loadingMinDuration") = 0.5f;
+    Core::Set({.sceneLoadingName = "Wait"});
     Core::Load("Stage");
-    const Node* overlay = world->FindNode("SceneLoading/Dialog");
+    const Node* overlay = world->FindNode("SceneLoading/Wait");
     ASSERT_NE(overlay, nullptr);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(RectOf(overlay->Child(0)).Size().x, 250, 40);
     RunSeconds(1);
     EXPECT_EQ(Scenes().ActiveScene(), "Stage");
     EXPECT_FALSE(overlay->IsActive());

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace peelbox {
 
@@ -27,6 +28,10 @@ void ConvertRectTransformToUI(const RectTransform& source, RectTransform& target
     for (const Vec3& corner : source.WorldCorners())
         screenBox.Add(Vec3(sourceCanvas ? sourceCanvas->WorldToScreen(corner) : Vec2(corner), 0));
     Cover(screenBox, target, canvas, sizeOffset, {});
+}
+
+void ConvertUIImageToUI(const Image& source, RectTransform& target, const Canvas& canvas, Vec2 sizeOffset) {
+    ConvertRectTransformToUI(source.GetRect(), target, canvas, sizeOffset);
 }
 
 void Convert3DObjectToUI(const Bounds& bounds, RectTransform& target, const Canvas& canvas, Vec2 sizeOffset,

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Canvas;
+class Image;
 class RectTransform;
 } // namespace engine
 
@@ -13,6 +14,8 @@ namespace peelbox {
 /// Gives `target` the place and size that `source`, of any canvas, has on the screen.
 void ConvertRectTransformToUI(const engine::RectTransform& source, engine::RectTransform& target,
                               const engine::Canvas& canvas, engine::Vec2 sizeOffset = {});
+void ConvertUIImageToUI(const engine::Image& source, engine::RectTransform& target, const engine::Canvas& canvas,
+                        engine::Vec2 sizeOffset = {});
 /// The same for a box in the world as the main camera sees it; nothing when it does not.
 void Convert3DObjectToUI(const engine::Bounds& bounds, engine::RectTransform& target, const engine::Canvas& canvas,
                          engine::Vec2 sizeOffset = {}, engine::Vec2 offset = {});

@@ -10,14 +10,14 @@ ENGINE_COMPONENT(SceneLoading);
 
 namespace {
 
-constexpr float ProgressWidth = 500;
-constexpr float ProgressHeight = 100;
+constexpr float PROGRESS_WIDTH = 500;
+constexpr float PROGRESS_HEIGHT = 100;
 
 } // namespace
 
 void SceneLoading::OnUpdate() {
     if (_progress)
-        _progress->SetSizeDelta({Core::AsyncOperationProgress() * ProgressWidth, ProgressHeight});
+        _progress->SetSizeDelta({Core::AsyncOperationProgress() * PROGRESS_WIDTH, PROGRESS_HEIGHT});
 }
 
 } // namespace peelbox

@@ -1,6 +1,7 @@
 #include "game/framework/stack/ScreenManager.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/core/Lists.h"
 #include "game/framework/scenes/SceneManager.h"
 #include "game/framework/stack/IKeyBack.h"
@@ -18,6 +19,13 @@ namespace {
 template <class T>
 T* Living(const Node* entry) {
     return entry && !entry->IsDestroying() ? entry->Get<T>() : nullptr;
+}
+
+bool TryHandleKeyBack(const Component& screen) {
+    auto* keyBack = screen.GetNode().Get<IKeyBack>();
+    if (keyBack)
+        keyBack->OnKeyBack();
+    return keyBack != nullptr;
 }
 
 } // namespace
@@ -42,15 +50,13 @@ void ScreenManager::Close(Component* screen, Action onScreenClosed, std::optiona
             PlayAnimation(node, clip, 0, [closed = Handle(&node), onScreenClosed = std::move(onScreenClosed)] {
                 if (closed)
                     closed->Destroy();
-                if (onScreenClosed)
-                    onScreenClosed();
+                CallIfSet(onScreenClosed);
             });
             return;
         }
         node.Destroy();
     }
-    if (onScreenClosed)
-        onScreenClosed();
+    CallIfSet(onScreenClosed);
 }
 
 void ScreenManager::OnScreenClosed(const Component* screen) {
@@ -80,9 +86,7 @@ void ScreenManager::ActivateTopScreen() {
 
 void ScreenManager::HandleEscapeKey() {
     Component* top = GetTopScreen();
-    if (auto* keyBack = top ? top->GetNode().Get<IKeyBack>() : nullptr)
-        keyBack->OnKeyBack();
-    else
+    if (top && !TryHandleKeyBack(*top))
         Close(top);
 }
 

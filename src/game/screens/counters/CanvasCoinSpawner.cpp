@@ -1,6 +1,7 @@
 #include "game/screens/counters/CanvasCoinSpawner.h"
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Callbacks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
@@ -87,12 +88,11 @@ void CanvasCoinSpawner::Land(Image& coin, Burst& burst) {
     coin.GetNode().SetActive(false);
     _pool.emplace_back(&coin);
     const CoinBurstCallbacks& callbacks = burst.callbacks;
-    if (++burst.landed == 1 && callbacks.onStartUpdateValue)
-        callbacks.onStartUpdateValue();
-    if (burst.landed == _numberOfCoins && callbacks.onComplete)
-        callbacks.onComplete();
-    if (callbacks.onAttract)
-        callbacks.onAttract();
+    if (++burst.landed == 1)
+        CallIfSet(callbacks.onStartUpdateValue);
+    if (burst.landed == _numberOfCoins)
+        CallIfSet(callbacks.onComplete);
+    CallIfSet(callbacks.onAttract);
 }
 
 } // namespace peelbox

@@ -29,7 +29,7 @@ ENGINE_COMPONENT(HomeController);
 
 namespace {
 
-constexpr const char* EntrySceneName = "Entry";
+constexpr const char* ENTRY_SCENE_NAME = "Entry";
 constexpr float LobbyDelaySeconds = 0.2f;
 
 UIButton* FindButton(const Node& root, std::string_view name) {
@@ -136,8 +136,8 @@ bool HomeController::EnsureBootstrapReady() {
         return true;
     _requestedBootstrapScene = true;
     LogWarning("[HomeController] DataManager is not ready in scene '{}', redirecting to '{}' for bootstrap.",
-               Scenes().ActiveScene(), EntrySceneName);
-    Scenes().Load(EntrySceneName);
+               Scenes().ActiveScene(), ENTRY_SCENE_NAME);
+    Scenes().Load(ENTRY_SCENE_NAME);
     return false;
 }
 

@@ -69,9 +69,12 @@ void ReviveController::Init(float progressValue) {
     if (_progressSlider) {
         KillTweens(_progressSlider);
         _progressSlider->SetValue(0);
-        DelayCall(this, FillDelaySeconds, [this] { FillProgress(); });
     }
-    DelayCall(this, FillDelaySeconds, [this] { UpdatePrice(); });
+    // A delayed call would end if another popup covered this one, and leave the price at 0.
+    TweenDelay(this, FillDelaySeconds, [this] {
+        FillProgress();
+        UpdatePrice();
+    });
 }
 
 int ReviveController::RevivePrice(int reviveTimes) {
@@ -110,6 +113,8 @@ void ReviveController::LayOutSpecialDeal() {
 }
 
 void ReviveController::FillProgress() {
+    if (!_progressSlider)
+        return;
     TweenProperty(this, *_progressSlider, &Slider::Value, &Slider::SetValue, _progressValue, _progressDuration);
     ShowPercent(_progressTxt, RoundToInt(_progressValue * 100));
 }

@@ -9,7 +9,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
-#include "game/framework/DelayedCalls.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
 #include "game/screens/ScreenHelpers.h"
@@ -27,6 +26,9 @@ ENGINE_COMPONENT(WinController);
 
 namespace {
 
+constexpr const char* HeaderStartAnimationName = "Header_Start";
+constexpr const char* WinStartAnimationName = "Win_Start";
+constexpr const char* WinLoopAnimationName = "Win_Loop";
 /// Time for the coins to land.
 constexpr float SecondsFromClaimToExit = 1.75f;
 
@@ -94,12 +96,12 @@ void WinController::SetUpAnimation() {
 void WinController::PlayShowAnimation() {
     ScaleIn(_topRect, 0).OnStart([this] {
         if (_headerAnim)
-            _headerAnim->Play("Header_Start", {.loop = false});
+            _headerAnim->Play(HeaderStartAnimationName, {.loop = false});
     });
     ScaleIn(_centerRect, 1).OnStart([this] {
         if (_winAnim) {
-            _winAnim->Play("Win_Start", {.loop = false});
-            _winAnim->Queue("Win_Loop", {.loop = true});
+            _winAnim->Play(WinStartAnimationName, {.loop = false});
+            _winAnim->Queue(WinLoopAnimationName, {.loop = true});
         }
     });
     ScaleIn(_bottomRect, 2).OnComplete([this] { SetButtonsTouchable(true); });
@@ -137,7 +139,8 @@ void WinController::ClaimCoin(int value, Node* source, bool isFromAds) {
         isFromAds ? ResourceEarnReason::WatchAds : ResourceEarnReason::Reward);
     if (bar)
         bar->OnAttractCoin(/*isChosen=*/true, source);
-    DelayCall(this, SecondsFromClaimToExit, [] {
+    // A delayed call would end if another popup covered this one, and leave no way on.
+    TweenDelay(this, SecondsFromClaimToExit, [] {
         GameService::Instance().ShowAdInter(CompleteWinFlowAfterInterstitial, /*isResume=*/false,
                                             PlacementName(AdImpressionPlacement::LevelWin),
                                             /*checkPreviousLevel=*/true);
