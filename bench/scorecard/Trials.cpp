@@ -1,5 +1,6 @@
 #include "scorecard/Trials.h"
 
+#include "engine/assets/ResourceStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/device/desktop/Window.h"
@@ -58,7 +59,10 @@ public:
     void LoadLevel(int level) {
         UserLevelInfo::Instance().SetLevel(level);
         const auto load = Scenes().Load("Game");
-        Require(_game.RunUntil([&] { return load->isDone && Model(); }, Patience));
+        Require(_game.RunUntil([&] { return load->isDone; }, Patience));
+        // As the game's own scene changes do, behind their fades.
+        Resources().ReleaseUnused();
+        Require(_game.RunUntil([] { return Model() != nullptr; }, Patience));
         RunFrames();
     }
 

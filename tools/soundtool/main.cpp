@@ -10,6 +10,8 @@ namespace {
 void Build(const char* instrumentsFile, const char* recipeFile, const std::filesystem::path& output) {
     const peelbox::Wave wave = Synthesise(LoadRecipe(recipeFile, peelbox::LoadInstruments(instrumentsFile)));
     std::filesystem::create_directories(std::filesystem::absolute(output).parent_path());
+    // A game that is running plays from the old file, which must not be cut short under it.
+    std::filesystem::remove(output);
     std::ofstream file(output, std::ios::binary);
     file << EncodeWav(wave);
     file.close();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "WAV data is copied as it lies in the file");
+static_assert(std::endian::native == std::endian::little, "WAV data is read as it lies in the file");
 
 constexpr std::size_t FileHeaderSize = 12;
 constexpr std::size_t ChunkHeaderSize = 8;
@@ -47,7 +47,8 @@ bool IsPlayable(const Format& format) {
 
 } // namespace
 
-Sound::Sound(std::string name, std::string_view wav) : _name(std::move(name)) {
+Sound::Sound(std::string name, SharedBytes bytes) : _name(std::move(name)), _wav(std::move(bytes)) {
+    const std::string_view wav = _wav.View();
     const std::string_view formatChunk = FindChunk(wav, "fmt ");
     if (!wav.starts_with("RIFF") || formatChunk.size() < sizeof(Format))
         throw ContentError(_name + ": not a WAV file");
@@ -56,19 +57,21 @@ Sound::Sound(std::string name, std::string_view wav) : _name(std::move(name)) {
     if (!IsPlayable(format))
         throw ContentError(_name + ": expected uncompressed 16-bit mono or stereo");
 
-    const std::string_view data = FindChunk(wav, "data");
+    _samples = FindChunk(wav, "data");
     _sampleRate = static_cast<int>(format.sampleRate);
     _channels = format.channels;
-    _frameCount = static_cast<int>(data.size() / sizeof(std::int16_t) / format.channels);
+    _frameCount = static_cast<int>(_samples.size() / sizeof(std::int16_t) / format.channels);
     if (_frameCount == 0)
         throw ContentError(_name + ": the samples are missing or cut short");
-    _samples.resize(static_cast<std::size_t>(_frameCount) * format.channels);
-    std::memcpy(_samples.data(), data.data(), _samples.size() * sizeof(std::int16_t));
 }
 
 Asset<Sound> Sound::Load(ResourceStore& store, std::string_view path) {
-    const std::optional<std::string> wav = store.ReadBytes(std::string(path) + ".wav");
-    return wav ? std::make_shared<Sound>(std::string(path), *wav) : nullptr;
+    const std::string file = std::string(path) + ".wav";
+    if (!store.HasFile(file))
+        return nullptr;
+    const std::optional<std::string> onDisk = store.DiskPath(file);
+    return std::make_shared<Sound>(std::string(path),
+                                   onDisk ? SharedBytes::MapFile(*onDisk) : SharedBytes(*store.ReadBytes(file)));
 }
 
 } // namespace engine

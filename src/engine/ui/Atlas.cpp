@@ -1,5 +1,7 @@
 #include "engine/ui/Atlas.h"
 
+#include "engine/device/Display.h"
+#include "engine/scene/World.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/Sprite.h"
 
@@ -8,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr int PageWidth = 2048;
 /// A larger sprite would crowd the page.
 constexpr int MaxPackedPixels = 256 * 1024;
 constexpr int MaxPackedWidth = 1024;
@@ -19,6 +21,12 @@ constexpr float SizeSteps = 8;
 /// In pixels. Far beyond any real text, so that a mistyped size looks wrong instead of taking all memory.
 constexpr float MaxGlyphEm = 1024;
 constexpr float MaxGlyphOutline = 128;
+
+/// A small window's pictures are small too, and fit in half a page.
+Size2 PageSize() {
+    constexpr int SmallWindowWidth = 720;
+    return {PageWidth, GetDevices().display.PictureSize().x <= SmallWindowWidth ? PageWidth / 2 : PageWidth};
+}
 
 /// Repeats the edge once all round, so that filtering there never reaches a neighbour.
 Bitmap Bordered(const Bitmap& picture) {
@@ -101,7 +109,7 @@ const AtlasRegion& Atlas::WhiteRegion() {
 }
 
 const AtlasRegion& Atlas::SpriteRegion(const Asset<Sprite>& sprite, Size2 size) {
-    const Key key{sprite.get(), 0, glm::clamp(size, Size2(1), Size2(PageSize))};
+    const Key key{sprite.get(), 0, glm::clamp(size, Size2(1), Size2(PageWidth))};
     if (const Entry* known = Find(key))
         return known->region;
     const Bitmap picture = sprite->Rasterize(key.size);
@@ -155,8 +163,8 @@ void Atlas::Pack(Entry& entry, const Bitmap& bordered) {
     shelf.usedWidth += entry.size.x;
     shelf.page->Update(bordered, entry.corner);
 
-    const Vec2 topLeft = Vec2(entry.corner + 1) / float{PageSize};
-    const Vec2 bottomRight = Vec2(entry.corner + entry.size - 1) / float{PageSize};
+    const Vec2 topLeft = Vec2(entry.corner + 1) / Vec2(shelf.page->Size());
+    const Vec2 bottomRight = Vec2(entry.corner + entry.size - 1) / Vec2(shelf.page->Size());
     entry.region.texture = shelf.page;
     entry.region.uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
@@ -164,18 +172,18 @@ void Atlas::Pack(Entry& entry, const Bitmap& bordered) {
 Atlas::Shelf& Atlas::ShelfFor(Size2 size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves) {
-        if (shelf.height >= size.y && shelf.usedWidth + size.x <= PageSize && (!best || shelf.height < best->height))
+        if (shelf.height >= size.y && shelf.usedWidth + size.x <= PageWidth && (!best || shelf.height < best->height))
             best = &shelf;
     }
 
     // A little taller than needed, for the next glyphs of the same text.
     const int height = size.y + std::min(size.y / 6, 16);
-    const int top = _shelves.empty() ? PageSize : _shelves.back().top + _shelves.back().height;
-    const bool pageIsFull = top + height > PageSize;
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    const bool pageIsFull = _pages.empty() || top + height > _pages.back()->Size().y;
     if (best && (best->height <= size.y * 2 || pageIsFull))
         return *best;
     if (pageIsFull)
-        _pages.push_back(std::make_unique<Texture>(Bitmap(Size2(PageSize))));
+        _pages.push_back(std::make_unique<Texture>(Bitmap(PageSize())));
     return _shelves.emplace_back(Shelf{_pages.back().get(), pageIsFull ? 0 : top, height});
 }
 

@@ -57,7 +57,7 @@ struct MixerTest : WorldTest {
         return std::ranges::max(Listen(0.02f));
     }
 
-    Asset<Sound> tone = std::make_shared<Sound>("tone", ToneWav());
+    Asset<Sound> tone = std::make_shared<Sound>("tone", SharedBytes(ToneWav()));
     float lastSample = 0;
     float largestJump = 0;
 };
@@ -157,13 +157,13 @@ TEST_F(MixerTest, VoicesTakeTheirTimeWithoutASoundCardAndWithTimeStopped) {
 
 TEST(Sound, RefusesEveryTruncatedOrForeignFile) {
     const std::string wav = ToneWav();
-    EXPECT_FLOAT_EQ(Sound("tone", wav).Length(), 0.5f);
+    EXPECT_FLOAT_EQ(Sound("tone", SharedBytes(wav)).Length(), 0.5f);
     for (std::size_t size = 0; size < 64; ++size)
-        EXPECT_THROW(Sound("tone", wav.substr(0, size)), ContentError) << size;
+        EXPECT_THROW(Sound("tone", SharedBytes(wav.substr(0, size))), ContentError) << size;
     for (const std::size_t field : {0, 20, 22, 27, 34}) {
         std::string foreign = wav;
         foreign[field] = 8;
-        EXPECT_THROW(Sound("tone", foreign), ContentError) << field;
+        EXPECT_THROW(Sound("tone", SharedBytes(foreign)), ContentError) << field;
     }
 }
 

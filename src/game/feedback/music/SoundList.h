@@ -3,6 +3,8 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Describe.h"
 
+#include <vector>
+
 namespace peelbox {
 
 /// A playlist.
