@@ -163,9 +163,12 @@ Figures PlayHeaviestLevel() {
     figures["homeAllocations"] = session.AllocationsInAnIdleFrame();
     figures["homeDrawCalls"] = GetRenderer().DrawCalls();
 
-    // Another level comes first, so that the shaders are compiled.
-    session.LoadLevel(2);
-    figures["load"] = MillisecondsOf([&] { session.LoadLevel(HeaviestLevel); });
+    // Another level comes first each time, so that nothing of this one is left in memory.
+    for (const bool draws : {true, false}) {
+        GetRenderer().SetDrawsFrames(draws);
+        session.LoadLevel(2);
+        figures[draws ? "drawnLoad" : "load"] = MillisecondsOf([&] { session.LoadLevel(HeaviestLevel); });
+    }
     session.ReachPlay();
     figures["levelAllocations"] = session.AllocationsInAnIdleFrame();
 

@@ -71,7 +71,9 @@ void PrintScorecard() {
              play["levelAllocations"] + play["homeAllocations"] == 0);
     PrintRow("Process start to the first frame", format("{:.0f} ms: {:.2f} bare windows", start["start"], starts),
              "2 bare windows", starts <= 2);
-    PrintRow("Loading the heaviest level", format("{:.0f} ms", play["load"]), "50 ms", play["load"] <= 50);
+    PrintRow("Loading the heaviest level",
+             format("{:.0f} ms ({:.0f} with its first three frames drawn)", play["load"], play["drawnLoad"]), "50 ms",
+             play["load"] <= 50);
     PrintRow("Peak memory", format("{:.0f} MB: the bare window + {:.0f} MB", loads["peakMemory"], extraMemory),
              "+ 100 MB", extraMemory <= 100);
     PrintRow("Its growth over 200 more level loads", format("{:.1f} MB", loads["growth"]), "none (under 1 MB)",
