@@ -50,6 +50,10 @@ public:
 
     void RunFrames(int count = 1) { _game.RunFrames(count); }
 
+    void ReachFirstPicture() {
+        Require(_game.RunUntil([] { return GetRenderer().DrawCalls() > 0; }, Patience));
+    }
+
     void ReachHome() {
         Skip([] { return Scenes().ActiveScene() == "Home"; });
         RunFrames(2 * Playtest::FramesPerSecond);
@@ -152,7 +156,7 @@ Figures StartBareWindow() {
 
 Figures StartGame() {
     Session session;
-    session.RunFrames();
+    session.ReachFirstPicture();
     return {{"firstFrameAt", NowMilliseconds()}};
 }
 

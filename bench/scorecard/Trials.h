@@ -13,7 +13,7 @@ double NowMilliseconds();
 
 /// `firstFrameAt` and `peakMemory` of a window that draws bare frames.
 Figures StartBareWindow();
-/// `firstFrameAt` of the game.
+/// `firstFrameAt` of the game, counting only a frame that shows something.
 Figures StartGame();
 /// What frames cost at home and on the heaviest level, and what that takes to load.
 Figures PlayHeaviestLevel();

@@ -76,8 +76,8 @@ void PrintScorecard() {
              play["load"] <= 50);
     PrintRow("Peak memory", format("{:.0f} MB: the bare window + {:.0f} MB", loads["peakMemory"], extraMemory),
              "+ 100 MB", extraMemory <= 100);
-    PrintRow("Its growth over 200 more level loads", format("{:.1f} MB", loads["growth"]), "none (under 1 MB)",
-             loads["growth"] < 1);
+    PrintRow("Its growth over 200 more level loads", format("{:.1f} MB", std::max(loads["growth"], 0.0)),
+             "none (under 1 MB)", loads["growth"] < 1);
 }
 
 void Run(peelbox::Arguments arguments) {
