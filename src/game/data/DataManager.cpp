@@ -118,6 +118,12 @@ void DataManager::WarnOfMissingSheet(const std::type_info& row) {
     LogWarning("Sheet of type {}Sheet not found", TypeName(row));
 }
 
+bool DataManager::UiGray() {
+    const DataManager* data = TryGetInstance();
+    const BoosterConfig* config = data ? data->GetBoosterConfig() : nullptr;
+    return config && config->grayButtonMaterial;
+}
+
 std::optional<std::string> DataManager::GetName() const {
     if (!_names.empty())
         return Dice().Pick(_names);

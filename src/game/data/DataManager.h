@@ -75,8 +75,11 @@ public:
     const GeneralConfig* GetGeneralConfig() const { return _generalConfig.get(); }
     const GameConfig* GetGameConfig() const { return _gameConfig.get(); }
     const LevelConfig* GetLevelConfig() const { return _levelConfig.get(); }
+    const BoosterConfig* GetBoosterConfig() const { return _boosterConfig.get(); }
     const LobbyPopup* GetLobbyPopup() const { return _lobbyPopup ? &*_lobbyPopup : nullptr; }
 
+    /// Whether disabled and locked buttons turn grey; false without the manager or its `BoosterConfig`.
+    static bool UiGray();
     int FreeCoinAmount() const { return _generalConfig ? _generalConfig->freeCoin : 0; }
     /// Each picks at random, and warns when there is nothing to pick from.
     std::optional<std::string> GetName() const;
@@ -120,6 +123,7 @@ private:
     engine::Asset<GeneralConfig> _generalConfig;
     engine::Asset<GameConfig> _gameConfig;
     engine::Asset<LevelConfig> _levelConfig;
+    engine::Asset<BoosterConfig> _boosterConfig;
     std::optional<LobbyPopup> _lobbyPopup;
     std::vector<std::string> _names;
     int _curLevelProgress = 0;
@@ -137,7 +141,7 @@ private:
     bool _isDataLoaded = false;
 
     ENGINE_FIELDS(DataManager, PersistentSingleton<DataManager>, _path, _generalConfig, _gameConfig, _levelConfig,
-                  _lobbyPopup, _names, _curLevelProgress)
+                  _boosterConfig, _lobbyPopup, _names, _curLevelProgress)
 };
 
 } // namespace peelbox

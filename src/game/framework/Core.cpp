@@ -149,6 +149,23 @@ int Core::PendingScreensCount() {
     return manager ? manager->PendingScreens() : 0;
 }
 
+void Core::AddListener(const Object* owner, OnScreenAddedDelegate listener) {
+    if (ScreenManager* manager = GetScreenManager())
+        manager->OnScreenAdded().Connect(owner, std::move(listener));
+}
+
+void Core::AddListener(const Object* owner, OnScreenChangedDelegate listener) {
+    if (ScreenManager* manager = GetScreenManager())
+        manager->OnScreenChanged().Connect(owner, std::move(listener));
+}
+
+void Core::RemoveListener(const Object* owner) {
+    if (ScreenManager* manager = GetScreenManager()) {
+        manager->OnScreenAdded().Disconnect(owner);
+        manager->OnScreenChanged().Disconnect(owner);
+    }
+}
+
 void Core::Load(std::string sceneName, SceneOptions options) {
     Load(SceneRequest{std::move(sceneName), std::move(options), {}});
 }

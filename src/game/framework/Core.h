@@ -85,6 +85,16 @@ public:
     static bool IsNoMoreScreen();
     static int PendingScreensCount();
 
+    /// With the screen's name, the name of the screen or scene it came from, and the option `manually`.
+    using OnScreenAddedDelegate = std::function<void(const std::string&, const std::string&, bool)>;
+    /// With the new number of screens.
+    using OnScreenChangedDelegate = std::function<void(int)>;
+    /// A listener ends with its owner.
+    static void AddListener(const engine::Object* owner, OnScreenAddedDelegate listener);
+    static void AddListener(const engine::Object* owner, OnScreenChangedDelegate listener);
+    /// Removes the owner's listeners of both kinds.
+    static void RemoveListener(const engine::Object* owner);
+
     /// Changes the scene behind the scene shield, and hands `onSceneLoaded` the new scene's first `T`, or null.
     /// A single load destroys the caller's own scene first.
     template <class T>
@@ -113,7 +123,7 @@ public:
     static engine::RectTransform* HomeContainer();
     static engine::RectTransform* BottomNavigation();
 
-    /// Null when the manager's template is missing. Listeners to the stack connect to the screen manager's signals.
+    /// Null when the manager's template is missing.
     static GeneralManager* GetGeneralManager();
     static ScreenManager* GetScreenManager();
     static SceneManager* GetSceneManager();

@@ -35,7 +35,7 @@ std::optional<Vec2> ShopTest::ButtonIn(std::string_view entry) const {
     return std::nullopt;
 }
 
-void ShopTest::Buy(std::string_view entry) {
+Vec2 ShopTest::Reach(std::string_view entry) {
     constexpr int MostDrags = 8;
     for (int drag = 0; drag < MostDrags && !ButtonIn(entry); ++drag) {
         game.Down({270, 700});
@@ -47,7 +47,7 @@ void ShopTest::Buy(std::string_view entry) {
         RunSeconds(0.5f);
     }
     WaitFor(entry, [&] { return ButtonIn(entry).has_value(); }, 1);
-    game.Tap(ButtonIn(entry).value_or(Vec2()));
+    return ButtonIn(entry).value_or(Vec2());
 }
 
 void ShopTest::Confirm() {
@@ -123,6 +123,42 @@ TEST_F(ShopTest, EachKindOfPurchaseWorksOverALevel) {
     WaitForNoScreen();
     EXPECT_TRUE(TapTape([](const TapeSnapshot&) { return true; }));
     WaitFor("the tape", [this] { return State().completedTapes == 1; });
+}
+
+TEST_F(ShopTest, ADoubleTapGrantsEachKindOfEntryOnce) {
+    // A video ends at once here, so two taps are the deal's two videos.
+    const std::pair<const char*, int> entries[] = {{"NoAdsBundle", 1000}, {"StarterBundle", 1500},
+                                                   {"SpecialDeal", 1200}, {"FreeCoins", 150},
+                                                   {"Videos1", 200},      {"SmallPack", 1000}};
+    StartAtHome();
+    OpenShopPage();
+    for (const auto& [entry, reward] : entries) {
+        SCOPED_TRACE(entry);
+        const int coins = User().Coin();
+        const Vec2 point = Reach(entry);
+        game.Tap(point);
+        game.Tap(point);
+        RunSeconds(1);
+        if (IsOpen("PurchaseSuccess"))
+            Confirm();
+        WaitForNoScreen();
+        ExpectBalance(coins + reward);
+        // Back to the top of the list.
+        Restart();
+        WaitForScene("Home");
+        RunSeconds(1);
+        OpenShopPage();
+    }
+
+    Press("Button Home");
+    RunSeconds(0.5f);
+    Play();
+    LoseTheLevel();
+    OpenShopOverLevel();
+    DoubleTap("closeBtn");
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen("Shop"));
+    EXPECT_TRUE(IsOpen("Revive"));
 }
 
 TEST_F(ShopTest, VideosAreCountedAcrossARestart) {

@@ -12,8 +12,9 @@ protected:
 
     /// Where a tap reaches a button within the node of that name.
     std::optional<engine::Vec2> ButtonIn(std::string_view entry) const;
-    /// Drags the list until the entry's button is in reach, and taps it.
-    void Buy(std::string_view entry);
+    /// Drags the list until the entry's button is in reach, and answers where it is.
+    engine::Vec2 Reach(std::string_view entry);
+    void Buy(std::string_view entry) { game.Tap(Reach(entry)); }
     /// Closes "PurchaseSuccess".
     void Confirm();
 

@@ -87,6 +87,7 @@ TEST_F(HelpersTest, ARectangleIsLaidOverAnImageOrOverABoxInTheWorld) {
     };
     ConvertUIImageToUI(*root.Child(1).Get<Image>(), cover, canvas, {10, 0});
     expectCover({-400, 50}, {210, 60});
+    EXPECT_LT(glm::distance(GetRectTransformCenterWorldPosition(&cover), RectOf(root.Child(1)).WorldCenter()), 0.1f);
 
     Bounds box;
     box.Add(Vec3(1, 1, 0));

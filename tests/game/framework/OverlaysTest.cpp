@@ -45,7 +45,8 @@ TEST_F(OverlaysTest, OneAppearsAtItsTimeoutAndTheOtherGoesAtIt) {
 
 TEST_F(OverlaysTest, ATooltipRisesFromWhereItIsShownAndHidesItself) {
     Resources().AddFile("Rise.json", R"({"tracks": {"anchoredPosition": [[0, [0, 0]], [1, [0, 1], "Linear"]]}})");
-    Node& bubble = Instantiate(R"({"Canvas": {}, "children": [{"active": false, "RectTransform": {}, "Tooltip": {},
+    Node& bubble = Instantiate(R"({"Canvas": {}, "children": [{"active": false, "RectTransform": {},
+        "TooltipTemplateController": {},
         "UnscaledAnimation": {}, "ClipPlayer": {"clips": {"Show": "Rise"}}, "children": [{"Text": {}}]}]})")
                        .Child(0);
     bubble.Get<Tooltip>()->ShowTooltip("Hello", Vec2(30, 40), 200);

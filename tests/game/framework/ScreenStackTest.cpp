@@ -167,6 +167,30 @@ TEST_F(ScreenStackTest, AClipThatClearingCutsShortDoesNotCountForTheNext) {
     EXPECT_TRUE(Core::IsNoMoreScreen());
 }
 
+TEST_F(ScreenStackTest, AReferenceOpensTheTemplateItNamesOverAShield) {
+    Resources().AddFile("Screens/Other.json", R"({"screenPrefab": "Screens/A"})");
+    ASSERT_NE(Open<ScreenA>("Other"), nullptr);
+    ASSERT_THAT(Shown(), ElementsAre(Shield, "Other"));
+    const Node& shield = Container().Child(0);
+    const Node& screen = Container().Child(1);
+    EXPECT_TRUE(ScreenManager::IsShield(shield) && !ScreenManager::IsScreen(shield));
+    EXPECT_TRUE(ScreenManager::IsScreen(screen) && !ScreenManager::IsShield(screen));
+    EXPECT_EQ(ScreenManager::FindChildIndex(Container(), screen), 1);
+    EXPECT_EQ(ScreenManager::FindChildIndex(shield, screen), -1);
+}
+
+TEST_F(ScreenStackTest, ListenersHearOfTheStackUntilTheyAreRemoved) {
+    const Node* owner = &CreateNode("Owner");
+    std::vector<std::string> heard;
+    Core::AddListener(owner, [&](const std::string& name, const std::string&, bool) { heard.push_back(name); });
+    Core::AddListener(owner, [&](int count) { heard.push_back(std::to_string(count)); });
+    Open<ScreenA>("A");
+    Core::RemoveListener(owner);
+    Open<ScreenB>("B");
+    EXPECT_THAT(Shown(), ElementsAre(Shield, "B"));
+    EXPECT_THAT(heard, ElementsAre("1", "A"));
+}
+
 TEST_F(ScreenStackTest, ALostManagerIsMadeAgain) {
     Core::GetScreenManager()->GetNode().Destroy();
     RunFrames();

@@ -92,18 +92,26 @@ TEST_F(WidgetsTest, ALockedButtonIsGreyAndOnlyReportsTheAttempt) {
     int attempts = 0;
     button.OnDisabledClick().Connect(&button, [&] { ++attempts; });
     button.SetInteractable(false);
+    RunFrames(3);
+    EXPECT_FALSE(button.TargetGraphic()->IsGray()) << "the grey look comes from the game data";
+
+    Instantiate(R"({"template": "Prefabs/DataManager"})");
     Touch({}, 3);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(attempts, 1);
     EXPECT_TRUE(button.TargetGraphic()->IsGray());
 }
 
-TEST_F(WidgetsTest, FocusCentresAnItemOfAListThatHangsFromItsTop) {
+TEST_F(WidgetsTest, FocusCentresAnItemOrAPointOfAListThatHangsFromItsTop) {
     ScrollView& list = PlaceList();
     const RectTransform& item = RectOf(*list.GetNode().FindDescendant("Item"));
     FocusOnItem(&list, &item);
     RunSeconds(0.6f);
     EXPECT_NEAR(item.ScreenCenter().y, Middle.y, 0.5f);
+
+    StartRoutine(&list, FocusAtPointAsync(&list, {0, -1000}, 4));
+    RunSeconds(0.3f);
+    EXPECT_NEAR(list.NormalizedPosition().y, 0.75f, 0.001f);
 }
 
 TEST_F(WidgetsTest, ADragBelongsToTheListOrThePagesFromItsStart) {

@@ -40,6 +40,13 @@ struct LevelConfig {
     ENGINE_RECORD(LevelConfig, maxLevel, ignoreLoopLevels)
 };
 
+struct BoosterConfig {
+    /// Whether disabled and locked buttons wear the canvas's grey material.
+    bool grayButtonMaterial = false;
+
+    ENGINE_RECORD(BoosterConfig, grayButtonMaterial)
+};
+
 /// The popups that the home screen offers, in order.
 struct LobbyPopup {
     std::vector<FeatureType> lobby;

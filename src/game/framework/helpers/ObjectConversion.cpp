@@ -60,4 +60,8 @@ Vec2 ConvertScreenSizeToUISize(const Canvas& canvas, Vec2 screenSize) {
     return screenSize / canvas.ScaleFactor();
 }
 
+Vec3 GetRectTransformCenterWorldPosition(const RectTransform* rect) {
+    return rect ? rect->WorldCenter() : Vec3(0);
+}
+
 } // namespace peelbox

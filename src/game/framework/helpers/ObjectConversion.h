@@ -26,5 +26,7 @@ engine::Vec2 WorldToUIPosition(const engine::Canvas& canvas, const engine::Vec3&
 engine::Vec2 GetUIPositionFromRect(const engine::RectTransform& source, const engine::Canvas& canvas,
                                    engine::Vec2 offset = {});
 engine::Vec2 ConvertScreenSizeToUISize(const engine::Canvas& canvas, engine::Vec2 screenSize);
+/// Zero without a rectangle.
+engine::Vec3 GetRectTransformCenterWorldPosition(const engine::RectTransform* rect);
 
 } // namespace peelbox

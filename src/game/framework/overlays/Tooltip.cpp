@@ -10,6 +10,7 @@ namespace peelbox {
 using namespace engine;
 
 ENGINE_COMPONENT(Tooltip);
+ENGINE_COMPONENT(TooltipTemplateController);
 
 void TooltipBaseController::ShowTooltip(const std::string& text, Vec2 anchoredPosition, float targetY) {
     SetText(text);

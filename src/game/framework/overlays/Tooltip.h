@@ -28,4 +28,7 @@ private:
     void SetText(const std::string& text) override;
 };
 
+/// The starting point for a new kind of bubble.
+class TooltipTemplateController : public Tooltip {};
+
 } // namespace peelbox

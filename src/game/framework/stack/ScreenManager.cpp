@@ -30,6 +30,18 @@ bool TryHandleKeyBack(const Component& screen) {
 
 } // namespace
 
+bool ScreenManager::IsScreen(const Node& node) {
+    return node.Get<ScreenController>() != nullptr;
+}
+
+bool ScreenManager::IsShield(const Node& node) {
+    return node.Get<ShieldController>() != nullptr;
+}
+
+int ScreenManager::FindChildIndex(const Node& parent, const Node& child) {
+    return child.Parent() == &parent ? child.SiblingIndex() : -1;
+}
+
 void ScreenManager::Setup(std::string screenPath, std::string screenAnimationPath, bool showAnimationOneTime) {
     _screenPath = std::move(screenPath);
     _screenAnimationPath = std::move(screenAnimationPath);

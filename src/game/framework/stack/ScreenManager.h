@@ -18,6 +18,11 @@ class ScreenManager : public Manager {
 public:
     static constexpr int FramesDelayBeforeShowAnimation = 4;
 
+    static bool IsScreen(const engine::Node& node);
+    static bool IsShield(const engine::Node& node);
+    /// -1 when `child` is no direct child of `parent`.
+    static int FindChildIndex(const engine::Node& parent, const engine::Node& child);
+
     void Setup(std::string screenPath, std::string screenAnimationPath, bool showAnimationOneTime);
     void SetManagers(SceneManager* sceneManager, ShieldManager* shieldManager);
 

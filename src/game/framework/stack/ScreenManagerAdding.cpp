@@ -6,6 +6,7 @@
 #include "game/framework/scenes/SceneManager.h"
 #include "game/framework/stack/ScreenController.h"
 #include "game/framework/stack/ScreenManager.h"
+#include "game/framework/stack/ScreenReference.h"
 #include "game/framework/stack/ShieldManager.h"
 
 namespace peelbox {
@@ -73,7 +74,9 @@ std::string ScreenManager::FromScreenName() const {
 }
 
 Asset<Template> ScreenManager::LoadScreenPrefab(const std::string& name) const {
-    return Resources().Load<Template>(BuildResourcePath(_screenPath.empty() ? "Screens" : _screenPath, name));
+    const std::string path = BuildResourcePath(_screenPath.empty() ? "Screens" : _screenPath, name);
+    const Asset<ScreenReference> reference = Resources().Load<ScreenReference>(path);
+    return reference && reference->screenPrefab ? reference->screenPrefab : Resources().Load<Template>(path);
 }
 
 Component* ScreenManager::LoadScreen(const ScreenRequest& request) {

@@ -30,7 +30,7 @@ Vec2 CalculateFocusedScrollPosition(const ScrollView& view, const RectTransform&
     return CalculateFocusedScrollPosition(view, view.Content()->GetNode().InverseTransformPoint(item.WorldCenter()));
 }
 
-Routine LerpToScrollPosition(Handle<ScrollView> view, Vec2 target, float speed) {
+Routine LerpToScrollPositionAsync(Handle<ScrollView> view, Vec2 target, float speed) {
     const Vec2 start = view ? view->NormalizedPosition() : target;
     for (float t = 0; t < 1 && view;) {
         t += speed * Time().delta;
@@ -39,11 +39,21 @@ Routine LerpToScrollPosition(Handle<ScrollView> view, Vec2 target, float speed) 
     }
 }
 
+Routine FocusAtPointAsync(Handle<ScrollView> view, Vec2 focusPoint, float speed) {
+    if (view)
+        co_await LerpToScrollPositionAsync(view, CalculateFocusedScrollPosition(*view, focusPoint), speed);
+}
+
+Routine FocusOnItemAsync(Handle<ScrollView> view, Handle<const RectTransform> item, float speed, bool reloadCanvas) {
+    if (reloadCanvas)
+        RebuildCanvases();
+    if (view && item)
+        co_await LerpToScrollPositionAsync(view, CalculateFocusedScrollPosition(*view, *item), speed);
+}
+
 void FocusOnItem(ScrollView* view, const RectTransform* item) {
-    if (!view || !item)
-        return;
-    RebuildCanvases();
-    StartRoutine(view, LerpToScrollPosition(view, CalculateFocusedScrollPosition(*view, *item), FocusSpeed));
+    if (view && item)
+        StartRoutine(view, FocusOnItemAsync(view, item, FocusSpeed, /*reloadCanvas=*/true));
 }
 
 } // namespace peelbox

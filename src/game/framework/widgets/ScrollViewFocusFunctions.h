@@ -17,8 +17,13 @@ engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view, engi
 /// The same for the middle of an item within the content.
 engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& view, const engine::RectTransform& item);
 
-/// Scrolls evenly to a normalised position, in 1 / `speed` seconds of game time.
-engine::Routine LerpToScrollPosition(engine::Handle<engine::ScrollView> view, engine::Vec2 target, float speed);
+/// Scrolls evenly to a normalised position, in 1 / `speed` seconds of game time. Start it, or await it.
+engine::Routine LerpToScrollPositionAsync(engine::Handle<engine::ScrollView> view, engine::Vec2 target, float speed);
+/// The same, to where the point or the item is in the middle. `reloadCanvas` brings the layouts up to date first.
+engine::Routine FocusAtPointAsync(engine::Handle<engine::ScrollView> view, engine::Vec2 focusPoint, float speed);
+engine::Routine FocusOnItemAsync(engine::Handle<engine::ScrollView> view,
+                                 engine::Handle<const engine::RectTransform> item, float speed,
+                                 bool reloadCanvas = false);
 
 /// Brings the layouts up to date and scrolls the item to the middle in half a second. Either may be missing.
 void FocusOnItem(engine::ScrollView* view, const engine::RectTransform* item);

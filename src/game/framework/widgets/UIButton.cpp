@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/tween/NodeTweens.h"
+#include "game/data/DataManager.h"
 #include "game/feedback/Feedback.h"
 
 namespace peelbox {
@@ -58,7 +59,7 @@ void UIButton::OnFixedUpdate() {
 
 void UIButton::UpdateGray() {
     if (Graphic* graphic = TargetGraphic())
-        graphic->SetGray(!Interactable());
+        graphic->SetGray(!Interactable() && DataManager::UiGray());
     if (!Interactable() && GetNode().LocalScale() != _originScale && !IsTweening(&GetNode()))
         TweenScale(GetNode(), 1);
 }

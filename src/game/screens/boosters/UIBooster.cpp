@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/data/sheets/Rows.h"
@@ -100,7 +101,7 @@ void UIBooster::UpdateUiAddState() {
 }
 
 void UIBooster::ShowGray(bool isGray) const {
-    const auto paint = [isGray](engine::Graphic& part) { part.SetGray(isGray); };
+    const auto paint = [isGray](engine::Graphic& part) { part.SetGray(isGray && DataManager::UiGray()); };
     for (engine::Image* image : {_circleImg.Get(), Icon()}) {
         if (image)
             paint(*image);

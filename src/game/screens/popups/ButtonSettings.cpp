@@ -1,6 +1,7 @@
 #include "game/screens/popups/ButtonSettings.h"
 
 #include "engine/assets/Registration.h"
+#include "game/data/DataManager.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/Core.h"
 #include "game/framework/Events.h"
@@ -19,7 +20,8 @@ void ButtonSettings::LockButton(bool isLock, bool isGray) {
         return;
     _btn->SetEnabled(!isLock);
     if (isGray)
-        _btn->GetNode().ForEachInChildren<Graphic>(Inactive::Include, [&](Graphic& part) { part.SetGray(isLock); });
+        _btn->GetNode().ForEachInChildren<Graphic>(
+            Inactive::Include, [&](Graphic& part) { part.SetGray(isLock && DataManager::UiGray()); });
 }
 
 void ButtonSettings::OnWake() {
