@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/framework/ComponentExtensions.h"
 #include "game/framework/DelayedCalls.h"
 #include "game/framework/ListExtensions.h"
 #include "game/framework/RandomChoices.h"
@@ -43,6 +44,17 @@ TEST_F(HelpersTest, TheFirstPersistentSingletonWinsAndTheLastLocalOne) {
     ASSERT_TRUE(first);
     EXPECT_EQ(Lasting::TryGetInstance(), first);
     EXPECT_FALSE(Local::HasInstance());
+}
+
+TEST_F(HelpersTest, ComponentsAreToggledAndFoundBelowANode) {
+    Node& root = Instantiate(R"({"Image": {}, "children": [{"active": false, "RectTransform": {}}]})");
+    auto* added = AddOrRemoveComponent<Image>(&root.Child(0));
+    ASSERT_THAT(GetComponentsInChildrenWithoutParent<Image>(&root), ElementsAre(added));
+    SetActiveSafe(added, false);
+    EXPECT_FALSE(added->IsEnabled());
+
+    EXPECT_EQ(AddOrRemoveComponent<Image>(&root.Child(0)), nullptr);
+    EXPECT_TRUE(GetComponentsInChildrenWithoutParent<Image>(&root).empty());
 }
 
 TEST_F(HelpersTest, DelaysFollowTheirClockAndEndWithADisabledOwner) {
