@@ -1,7 +1,10 @@
 #include "e2e/GameTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/GameManager.h"
+#include "game/level/camera/CameraOrthographicController.h"
+#include "game/level/camera/SliderTouchHandler.h"
 #include "game/level/touch/CustomTouchController.h"
 #include "game/level/touch/ModelPartHighlighter.h"
 
@@ -60,6 +63,18 @@ TEST_F(Gestures, ADragTurnsAndCoastsAPinchZoomsAndTheResetUndoesBoth) {
     RunSeconds(1.5f);
     EXPECT_LT(Turned(), 0.5f);
     EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), size);
+}
+
+TEST_F(Gestures, AFingerThatSlipsOffTheZoomSliderDoesNotTurnTheModel) {
+    const Vec2 knob =
+        ScreenToPicture(devices.display, Find<SliderTouchHandler>().GetNode().Get<RectTransform>()->ScreenCenter());
+    game.Drag(knob, Center() + Vec2(0, -60));
+    Settle();
+    EXPECT_NE(Find<CameraOrthographicController>().GetSliderValue(), 0.5f);
+    EXPECT_LT(Turned(), 0.1f);
+
+    game.Drag(beside, beside + Vec2(80, 0));
+    EXPECT_GT(Turned(), 5) << "the release gave the model back";
 }
 
 TEST_F(Gestures, TapsInQuickSuccessionDoNotTurnTheModel) {

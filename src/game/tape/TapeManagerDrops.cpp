@@ -56,7 +56,9 @@ void TapeManager::DropObjectInternal(engine::Node& part) {
         _peelAnimator->EndPulse(part);
     if (!part.Get<engine::MeshRenderer>())
         return;
-    part.GetOrAdd<ModelPartController>().Drop();
+    auto& fall = part.GetOrAdd<ModelPartController>();
+    fall.SetDrop(true);
+    fall.Drop();
     if (GameManager* game = GameManager::TryGetInstance())
         game->RecenterModel(part.Name());
 }

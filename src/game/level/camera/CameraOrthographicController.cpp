@@ -14,17 +14,17 @@ using namespace engine;
 ENGINE_COMPONENT(CameraOrthographicController);
 
 void CameraOrthographicController::OnStart() {
-    if (!_targetCamera || !_sizeSlider) {
-        LogError("{} is not assigned!", _targetCamera ? "Size slider" : "Target camera");
-        return;
-    }
+    if (!_targetCamera)
+        return LogError("Target camera is not assigned!");
+    if (!_sizeSlider)
+        return LogError("Size slider is not assigned!");
     if (!_targetCamera->IsOrthographic()) {
         LogWarning("Camera is not in orthographic mode. Enabling orthographic mode.");
         _targetCamera->SetOrthographic(true);
     }
     _sizeSlider->SetRange(0, 1);
     _sizeSlider->SetValue(_defaultSliderValue);
-    _sizeSlider->ValueChanged().Connect(this, &CameraOrthographicController::UpdateOrthographicSize);
+    _sizeSlider->ValueChanged().Connect(this, &CameraOrthographicController::OnSliderValueChanged);
     UpdateOrthographicSize(_defaultSliderValue);
 }
 
@@ -54,7 +54,8 @@ void CameraOrthographicController::ResetToDefault() {
         TweenSliderValue(this, *_sizeSlider, _defaultSliderValue, _tweenDuration).SetEase(_tweenEase);
     if (_targetCamera) {
         TweenValue(this, _targetCamera->OrthographicSize(), _defaultSize, _tweenDuration, [this](float size) {
-            _targetCamera->SetOrthographicSize(size);
+            if (_targetCamera)
+                _targetCamera->SetOrthographicSize(size);
         }).SetEase(_tweenEase);
     }
     LogInfo("Resetting to default - Size: {:.2f}, Slider: {:.2f}", _defaultSize, _defaultSliderValue);

@@ -22,11 +22,13 @@ public:
     void UpdateOrthographicSize(float sliderValue);
     /// Glides back to the zoom that a level begins with.
     void ResetToDefault();
+    void ResetSize() { ResetToDefault(); }
     /// The scale at which a thing looks as large as it does without zoom.
     float GetMulGOFollowCamera() const;
 
 private:
     void OnStart() override;
+    void OnSliderValueChanged(float value) { UpdateOrthographicSize(value); }
 
     engine::Handle<engine::Camera> _targetCamera;
     engine::Handle<engine::Slider> _sizeSlider;

@@ -10,6 +10,14 @@ using namespace engine;
 
 ENGINE_COMPONENT(ChildCameraSync);
 
+void ChildCameraSync::OnEnable() {
+    if (!_parentCamera) {
+        auto* nearest = GetNode().FindInParents<Camera>();
+        _parentCamera = nearest ? nearest : Camera::Main();
+    }
+    SyncNow();
+}
+
 void ChildCameraSync::OnLateUpdate() {
     if (_continuous)
         SyncNow();

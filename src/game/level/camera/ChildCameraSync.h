@@ -17,13 +17,13 @@ public:
     void EnsureTargetTextureAspect();
 
 private:
-    void OnEnable() override { SyncNow(); }
+    void OnEnable() override;
     void OnLateUpdate() override;
 
     void CopyPose();
     void CopySettings(engine::Camera& self) const;
 
-    /// Without one, nothing is copied.
+    /// Unless set, the nearest camera from this node upward: its own, from which nothing is copied.
     engine::Handle<engine::Camera> _parentCamera;
     bool _continuous = false;
 

@@ -26,6 +26,10 @@ float DepthOf(const Vec3& point, const Node& camera) {
 
 } // namespace
 
+Rect SafeAreaWorldSpace::GetSafeArea() {
+    return GetDevices().display.SafeArea();
+}
+
 void SafeAreaWorldSpace::ApplySafeArea() {
     const Camera* camera = _targetCamera ? _targetCamera.Get() : Camera::Main();
     if (!camera) {
@@ -34,7 +38,7 @@ void SafeAreaWorldSpace::ApplySafeArea() {
     }
     Node& node = GetNode();
     const Vec2 screen = ScreenSize();
-    const Rect safe = GetDevices().display.SafeArea();
+    const Rect safe = GetSafeArea();
     const float depth = DepthOf(node.Position(), camera->GetNode());
     const Vec3 offset =
         camera->ScreenToWorldPoint({safe.Center(), depth}) - camera->ScreenToWorldPoint({screen / 2.0f, depth});

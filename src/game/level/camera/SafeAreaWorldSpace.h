@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ namespace peelbox {
 class SafeAreaWorldSpace : public engine::Component {
 public:
     void ApplySafeArea();
+    /// In pixels of the screen.
+    static engine::Rect GetSafeArea();
 
 private:
     void OnWake() override { ApplySafeArea(); }

@@ -17,20 +17,19 @@ ENGINE_COMPONENT(CustomTouchController);
 
 namespace {
 
-constexpr Vec2 ReferenceSize{1080, 1920};
 /// The reference density of a screen is this times its height over its width.
 constexpr float SquareScreenDPI = 125;
 constexpr float FallbackDPI = 160;
 constexpr float ZoomPerPixel = 0.001f;
 constexpr float ArrivedWithinDegrees = 0.5f;
 
-float Tallness() {
-    return ScreenSize().y / ScreenSize().x;
-}
+/// The first two fingers that are down and not over the interface.
+struct ValidFingers {
+    const Finger* first = nullptr;
+    const Finger* second = nullptr;
+};
 
-} // namespace
-
-CustomTouchController::ValidFingers CustomTouchController::ValidFingers::Find() {
+ValidFingers GetValidFingers() {
     ValidFingers valid;
     for (const Finger& finger : GetInput().Fingers()) {
         if (!finger.overUi && !finger.released && !valid.second)
@@ -39,9 +38,16 @@ CustomTouchController::ValidFingers CustomTouchController::ValidFingers::Find() 
     return valid;
 }
 
-float CustomTouchController::ValidFingers::PinchDistance() const {
+const Finger* GetFirstValidFinger() {
+    return GetValidFingers().first;
+}
+
+float GetPinchDistance() {
+    const auto [first, second] = GetValidFingers();
     return first && second ? glm::distance(first->position, second->position) : 0;
 }
+
+} // namespace
 
 void CustomTouchController::OnEnable() {
     if (GetNode().ChildCount() > 0)
@@ -71,7 +77,8 @@ void CustomTouchController::Init() {
     if (!GetRotationTarget())
         return;
     SetRotationTarget(_rotationTarget);
-    SetReferenceDPI(Tallness() * SquareScreenDPI);
+    MultiScreenUI();
+    CalculateDPIScale();
     SetTuning(_tuning);
     LogInfo("Multi-touch enabled: True");
     _isReady = true;
@@ -87,17 +94,22 @@ void CustomTouchController::SetTuning(TurnTuning tuning) {
 
 void CustomTouchController::SetReferenceDPI(float dpi) {
     _referenceDPI = dpi;
+    CalculateDPIScale();
+}
+
+void CustomTouchController::CalculateDPIScale() {
     _dpiScale = 1;
     if (!_normalizeDPI)
         return;
     const float reported = GetDevices().display.Density();
     const float density = reported > 0 ? reported : FallbackDPI;
-    _dpiScale = dpi / density;
+    _dpiScale = _referenceDPI / density;
     LogInfo("Screen DPI: {}, DPI Scale: {}", density, _dpiScale);
 }
 
-float CustomTouchController::GetMulScale() {
-    return std::max(Tallness() / (ReferenceSize.y / ReferenceSize.x), 1.0f);
+void CustomTouchController::MultiScreenUI() {
+    _uiSize = FitUiSize(ScreenSize());
+    _referenceDPI = _uiSize.y / _uiSize.x * SquareScreenDPI;
 }
 
 void CustomTouchController::ResetRotation() {
@@ -144,6 +156,7 @@ void CustomTouchController::OnUpdate() {
     if (_isLockRotateAndZoom) {
         EndHoldLessonPress();
     } else if (Node* target = CanSteer() ? GetRotationTarget() : nullptr) {
+        UpdateMomentum();
         FollowTarget(*target);
         UpdateGestureMode();
     }
@@ -157,9 +170,12 @@ void CustomTouchController::EndHoldLessonPress() const {
         EndHighlight();
 }
 
-void CustomTouchController::FollowTarget(Node& target) {
+void CustomTouchController::UpdateMomentum() {
     if (_momentum.IsRunning() && !_isUndoing)
         ApplyScreenSpaceRotation(_momentum.Advance(_tuning.endInertia, Time().delta));
+}
+
+void CustomTouchController::FollowTarget(Node& target) {
     const float speed = _isUndoing ? _undoSpeed : _smoothSpeed;
     const Quat rotation = Slerp(target.LocalRotation(), _targetRotation, speed * Time().delta);
     // Setting a pose makes every part and tape work its own out again, which a model at rest is spared.
@@ -171,22 +187,25 @@ void CustomTouchController::FollowTarget(Node& target) {
 
 void CustomTouchController::UpdateGestureMode() {
     using enum GestureMode;
-    const ValidFingers fingers = ValidFingers::Find();
+    const ValidFingers fingers = GetValidFingers();
     const GestureMode mode = fingers.second ? Zooming : fingers.first ? Rotating : None;
-    const GestureMode oldMode = std::exchange(_currentMode, mode);
-    if (mode == oldMode)
-        return;
-    LogInfo("Gesture mode changed: {} -> {}", EnumName(oldMode), EnumName(mode));
+    if (mode != _currentMode)
+        OnGestureModeChanged(std::exchange(_currentMode, mode), mode);
+}
+
+void CustomTouchController::OnGestureModeChanged(GestureMode oldMode, GestureMode newMode) {
+    using enum GestureMode;
+    LogInfo("Gesture mode changed: {} -> {}", EnumName(oldMode), EnumName(newMode));
     if (oldMode == Rotating)
         ActivateMomentumIfNeeded();
 
-    _lastPinchDistance = fingers.PinchDistance();
-    if (mode == Rotating) {
-        BeginDrag(*fingers.first);
+    _lastPinchDistance = GetPinchDistance();
+    if (newMode == Rotating) {
+        BeginDrag(*GetFirstValidFinger());
         return;
     }
     EndHighlight();
-    if (mode == Zooming)
+    if (newMode == Zooming)
         LogInfo("Pinch distance: {}", _lastPinchDistance);
     else
         LogInfo("Reset to None mode");
@@ -212,7 +231,7 @@ void CustomTouchController::ActivateMomentumIfNeeded() {
 }
 
 void CustomTouchController::HandleFingerDown(const Finger& finger) {
-    if (!IsListening() || finger.overUi || ValidFingers::Find().second || !_partHighlighter)
+    if (!IsListening() || finger.overUi || GetValidFingers().second || !_partHighlighter)
         return;
     _partHighlighter->OnTouchDown(finger.position);
     LogInfo("Touch down: ({:.2f}, {:.2f})", finger.position.x, finger.position.y);
@@ -223,15 +242,16 @@ void CustomTouchController::HandleFingerUpdate(const Finger& finger) {
         return;
     if (_partHighlighter)
         _partHighlighter->OnTouchMove(finger.position);
-    const ValidFingers fingers = ValidFingers::Find();
-    if (_currentMode == GestureMode::Rotating && fingers.first && fingers.first->index == finger.index)
+    if (_currentMode == GestureMode::Rotating)
         UpdateRotation(finger);
-    else if (_currentMode == GestureMode::Zooming && fingers.second)
-        UpdateZoom(fingers.PinchDistance());
+    else if (_currentMode == GestureMode::Zooming)
+        UpdateZoom();
 }
 
 void CustomTouchController::UpdateRotation(const Finger& finger) {
-    const Vec2 drag = finger.delta * ReferenceSize / ScreenSize();
+    if (const Finger* driver = GetFirstValidFinger(); !driver || driver->index != finger.index)
+        return;
+    const Vec2 drag = finger.delta * ReferenceUiSize / ScreenSize();
     const Vec2 turn = _swipe.Turn(_tuning, drag, static_cast<float>(Time().now - _rotationStartTime), Time().delta);
     _isUndoing = false;
     ApplyScreenSpaceRotation(turn);
@@ -239,9 +259,12 @@ void CustomTouchController::UpdateRotation(const Finger& finger) {
         tutorial->NotifyRotationGesture(turn);
 }
 
-void CustomTouchController::UpdateZoom(float distance) {
+void CustomTouchController::UpdateZoom() {
+    if (!GetValidFingers().second)
+        return;
+    const float distance = GetPinchDistance();
     const float last = std::exchange(_lastPinchDistance, distance);
-    if (last <= 0 || distance == last)
+    if (last <= 0)
         return;
     const float delta = (distance - last) * _dpiScale;
     const float adjustment = delta * _zoomSpeed * ZoomPerPixel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/Singleton.h"
+#include "game/level/ScreenFit.h"
 #include "game/level/touch/Turning.h"
 
 namespace engine {
@@ -55,19 +56,18 @@ public:
     /// `Init` works it out anew from the screen's shape.
     float ReferenceDPI() const { return _referenceDPI; }
     void SetReferenceDPI(float dpi);
-    /// How much taller than 9:16 the screen is; at least 1.
-    static float GetMulScale();
+    void CalculateDPIScale();
+
+    /// Fits the interface's size to the screen, and takes the reference density from its shape.
+    void MultiScreenUI();
+    float UIWidth() const { return _uiSize.x; }
+    void SetUIWidth(float width) { _uiSize.x = width; }
+    float UIHeight() const { return _uiSize.y; }
+    void SetUIHeight(float height) { _uiSize.y = height; }
+    /// How much taller than 9:16 that size is; at least 1.
+    float GetMulScale() const { return Tallness(_uiSize); }
 
 private:
-    /// The first two fingers that are down and not over the interface.
-    struct ValidFingers {
-        const engine::Finger* first = nullptr;
-        const engine::Finger* second = nullptr;
-
-        static ValidFingers Find();
-        float PinchDistance() const;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
@@ -76,7 +76,9 @@ private:
     bool CanSteer() const;
     void EndHoldLessonPress() const;
     void FollowTarget(engine::Node& target);
+    void UpdateMomentum();
     void UpdateGestureMode();
+    void OnGestureModeChanged(GestureMode oldMode, GestureMode newMode);
     void BeginDrag(const engine::Finger& finger);
     void ActivateMomentumIfNeeded();
     void EndGesture();
@@ -85,7 +87,7 @@ private:
     void HandleFingerDown(const engine::Finger& finger);
     void HandleFingerUpdate(const engine::Finger& finger);
     void UpdateRotation(const engine::Finger& finger);
-    void UpdateZoom(float distance);
+    void UpdateZoom();
     void ApplyScreenSpaceRotation(engine::Vec2 degrees);
 
     engine::Handle<CameraOrthographicController> _orthographicController;
@@ -111,6 +113,7 @@ private:
     double _rotationStartTime = 0;
     float _lastPinchDistance = 0;
     float _dpiScale = 1;
+    engine::Vec2 _uiSize = ReferenceUiSize;
     bool _isReady = false;
     bool _isUndoing = false;
     bool _isLockRotateAndZoom = false;

@@ -16,10 +16,16 @@ constexpr float FallSeconds = 2;
 
 } // namespace
 
+void ModelPartController::SetDrop(bool canDrop) {
+    _canDrop = canDrop;
+    _duration = FallSeconds;
+}
+
 void ModelPartController::Drop() {
+    _canDrop = false;
     Node& part = GetNode();
     part.SetParent(nullptr);
-    TweenPosition(this, part, Axis::Y, part.Position().y - FallHeight, FallSeconds).SetEase(Ease::InQuad);
+    TweenPosition(this, part, Axis::Y, part.Position().y - FallHeight, _duration).SetEase(Ease::InQuad);
 }
 
 } // namespace peelbox

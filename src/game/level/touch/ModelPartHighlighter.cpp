@@ -44,6 +44,12 @@ GiftLevelController* GiftIn(const Node* child) {
     return HoldsGift(child) ? child->Child(0).Get<GiftLevelController>() : nullptr;
 }
 
+void AddBoxColliderFromRenderer(Node& part, const MeshRenderer& renderer) {
+    auto& box = part.Add<BoxCollider>();
+    box.SetCenter(renderer.LocalBounds().Center());
+    box.SetSize(renderer.LocalBounds().Size());
+}
+
 /// Calls `visit` with each vertex of the renderer's mesh, in the space of `root`.
 template <class Visitor>
 void ForEachVertex(const MeshRenderer* renderer, const Node& root, Visitor visit) {
@@ -74,6 +80,7 @@ void ModelPartHighlighter::SetNewModel(Node* model, const Vec3& offsetExceptCent
     _modelRoot = model;
     _offsetExceptCenter = offsetExceptCenter;
     _exceptPartName = std::move(exceptPartName);
+    _isExceptCenter = true;
     if (!model)
         return;
     _baseModelLocalPosition = model->LocalPosition();
@@ -87,23 +94,25 @@ void ModelPartHighlighter::SetNewModel(Node* model, const Vec3& offsetExceptCent
     LogInfo("[ModelPartHighlighter] Initial radius: {}", _initialRadius);
 }
 
+int ModelPartHighlighter::GetLayerIndexFromMask(LayerMask mask) {
+    return mask.bits != 0 ? std::countr_zero(mask.bits) : -1;
+}
+
 void ModelPartHighlighter::SetupAllChildren() const {
+    const int layer = GetLayerIndexFromMask(_targetLayer);
     for (Node* part : std::vector(_modelRoot->Children())) {
         const auto* renderer = part->Get<MeshRenderer>();
         if (!renderer || part->Get<TapeView>())
             continue;
         part->SetActive(true);
-        if (_targetLayer.bits != 0)
-            part->SetLayer(static_cast<Layer>(std::countr_zero(_targetLayer.bits)));
+        if (layer >= 0)
+            part->SetLayer(static_cast<Layer>(layer));
         if (part->Get<Collider>())
             continue;
-        if (renderer->GetMesh()) {
+        if (renderer->GetMesh())
             part->Add<MeshCollider>().SetMesh(renderer->GetMesh());
-        } else if (_useFallbackBoxCollider) {
-            auto& box = part->Add<BoxCollider>();
-            box.SetCenter(renderer->LocalBounds().Center());
-            box.SetSize(renderer->LocalBounds().Size());
-        }
+        else if (_useFallbackBoxCollider)
+            AddBoxColliderFromRenderer(*part, *renderer);
     }
 }
 
@@ -134,12 +143,12 @@ float ModelPartHighlighter::CalculateCircumscribedRadius(const Vec3& localCenter
 Vec3 ModelPartHighlighter::PositionCenteredOn(const Vec3& localCenter) const {
     // A level stands turned on its parent, and the middle of what is left must come to lie where the parent turns.
     const Vec3 center = _modelRoot->LocalRotation() * (_modelRoot->LocalScale() * localCenter);
-    return _baseModelLocalPosition - center + _offsetExceptCenter;
+    return _baseModelLocalPosition - center + (_isExceptCenter ? _offsetExceptCenter : Vec3(0));
 }
 
 void ModelPartHighlighter::CheckExceptPartDrop(std::string_view partName) {
     if (!_exceptPartName.empty() && partName == _exceptPartName)
-        _offsetExceptCenter = Vec3(0);
+        _isExceptCenter = false;
 }
 
 void ModelPartHighlighter::RecenterModel() {

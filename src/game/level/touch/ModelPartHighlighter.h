@@ -11,6 +11,8 @@ class Camera;
 
 namespace peelbox {
 
+class CartonBatchRenderer;
+
 /// Holds the level's model: it keeps what is left of it centred and large, lets a long press look through a carton
 /// part, and starts a gift's reveal. The parts are the root's children that have a mesh and are no tape.
 class ModelPartHighlighter : public engine::Component {
@@ -41,6 +43,8 @@ public:
     void UnhighlightCurrentPart();
     engine::Node* GetCurrentHighlightedPart() const { return _currentHighlightedPart; }
 
+    /// The lowest layer of the mask; -1 for an empty one.
+    static int GetLayerIndexFromMask(engine::LayerMask mask);
     void DebugListAllColliders() const;
 
 private:
@@ -57,6 +61,8 @@ private:
 
     // ModelPartHighlighterPress.cpp
     engine::Routine DelayedHighlight();
+    bool HasExceededDragTolerance() const;
+    CartonBatchRenderer* ResolveCartonBatch(const engine::Node& part) const;
     engine::Node* RaycastForPart(engine::Vec2 position) const;
     engine::Asset<engine::Material> FindHighlightMaterial(const engine::Asset<engine::Material>& own) const;
 
@@ -77,6 +83,8 @@ private:
     engine::Vec3 _initialLocalPosition{0};
     engine::Vec3 _offsetExceptCenter{0};
     std::string _exceptPartName;
+    /// The offset applies, until that part has fallen.
+    bool _isExceptCenter = false;
     /// Of the model's parent, when the model was bound.
     float _initialLocalScale = 1;
     float _initialRadius = 0;

@@ -10,16 +10,6 @@ namespace peelbox {
 
 using namespace engine;
 
-namespace {
-
-float DragTolerance() {
-    constexpr float UsualPixels = 12;
-    const CustomTouchController* touch = CustomTouchController::TryGetInstance();
-    return touch && touch->HandleClickSize() > 0 ? touch->HandleClickSize() : UsualPixels;
-}
-
-} // namespace
-
 void ModelPartHighlighter::OnTouchDown(Vec2 position) {
     if (const CustomTouchController* touch = CustomTouchController::TryGetInstance(); touch && touch->IsLockHighLight())
         return;
@@ -31,7 +21,7 @@ void ModelPartHighlighter::OnTouchDown(Vec2 position) {
 
 void ModelPartHighlighter::OnTouchMove(Vec2 position) {
     _currentTouchPosition = position;
-    if (_isTouchActive && glm::distance(position, _initialTouchPosition) > DragTolerance())
+    if (_isTouchActive && HasExceededDragTolerance())
         OnTouchUp();
 }
 
@@ -39,6 +29,13 @@ void ModelPartHighlighter::OnTouchUp() {
     _isTouchActive = false;
     _delayedHighlight.Stop();
     UnhighlightCurrentPart();
+}
+
+bool ModelPartHighlighter::HasExceededDragTolerance() const {
+    constexpr float UsualPixels = 12;
+    const CustomTouchController* touch = CustomTouchController::TryGetInstance();
+    const float tolerance = touch && touch->HandleClickSize() > 0 ? touch->HandleClickSize() : UsualPixels;
+    return glm::distance(_currentTouchPosition, _initialTouchPosition) > tolerance;
 }
 
 Routine ModelPartHighlighter::DelayedHighlight() {
@@ -77,7 +74,7 @@ void ModelPartHighlighter::HighlightPart(Node* part) {
     auto* renderer = part->Get<MeshRenderer>();
     if (!renderer)
         return;
-    if (auto* batch = part->FindInParents<CartonBatchRenderer>())
+    if (CartonBatchRenderer* batch = ResolveCartonBatch(*part))
         batch->DetachPart(part);
     _currentHighlightedPart = part;
     _currentOriginalMaterials = renderer->Materials();
@@ -87,6 +84,11 @@ void ModelPartHighlighter::HighlightPart(Node* part) {
     renderer->SetMaterials(std::move(shown));
     LogInfo("[ModelPartHighlighter] Highlighted part {} with {} material(s).", part->Name(),
             _currentOriginalMaterials.size());
+}
+
+CartonBatchRenderer* ModelPartHighlighter::ResolveCartonBatch(const Node& part) const {
+    auto* batch = _modelRoot ? _modelRoot->Get<CartonBatchRenderer>() : nullptr;
+    return batch ? batch : part.FindInParents<CartonBatchRenderer>();
 }
 
 /// `own` itself when the table has nothing for it.
@@ -105,7 +107,7 @@ void ModelPartHighlighter::UnhighlightCurrentPart() {
     std::vector<Asset<Material>> own = std::exchange(_currentOriginalMaterials, {});
     if (auto* renderer = part ? part->Get<MeshRenderer>() : nullptr) {
         renderer->SetMaterials(std::move(own));
-        if (auto* batch = part->FindInParents<CartonBatchRenderer>())
+        if (CartonBatchRenderer* batch = ResolveCartonBatch(*part))
             batch->ReattachPart(part);
         LogInfo("[ModelPartHighlighter] Restored part materials: {}", part->Name());
     }

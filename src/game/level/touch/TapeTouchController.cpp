@@ -34,20 +34,24 @@ void TapeTouchController::OnDisable() {
     CancelAndReset();
 }
 
+bool TapeTouchController::IsInputBlocked() {
+    return !IsTouchOpen();
+}
+
 void TapeTouchController::HandleFingerDown(const Finger& finger) {
     if (_activeFingerId || finger.overUi)
         return;
     // A choice that no finger is watched for would be committed by the next tap, wherever that lands.
-    if (!IsTouchOpen()) {
+    if (IsInputBlocked()) {
         CancelAndReset();
         return;
     }
     _activeFingerId = finger.index;
-    _holdTimer = StartRoutine(TimeCountCorou());
+    StartTimeCount();
 }
 
 void TapeTouchController::HandleFingerUpdate(const Finger& finger) {
-    if (_activeFingerId == finger.index && !finger.overUi && IsTouchOpen() &&
+    if (_activeFingerId == finger.index && !finger.overUi && !IsInputBlocked() &&
         glm::length(finger.delta) > MostPixelsOfATap)
         CancelAndReset();
 }
@@ -60,6 +64,15 @@ void TapeTouchController::HandleFingerUp(const Finger& finger) {
         manager->ChoosedTape();
 }
 
+void TapeTouchController::StartTimeCount() {
+    StopTimeCount();
+    _holdTimer = StartRoutine(TimeCountCorou());
+}
+
+void TapeTouchController::StopTimeCount() {
+    _holdTimer.Stop();
+}
+
 Routine TapeTouchController::TimeCountCorou() {
     for (int steps = 0; static_cast<float>(steps) * HoldStepSeconds < _timeValue; ++steps)
         co_await RealSeconds(HoldStepSeconds);
@@ -67,7 +80,7 @@ Routine TapeTouchController::TimeCountCorou() {
 }
 
 void TapeTouchController::StopWatching() {
-    _holdTimer.Stop();
+    StopTimeCount();
     _activeFingerId.reset();
 }
 

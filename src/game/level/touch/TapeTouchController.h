@@ -14,6 +14,7 @@ namespace peelbox {
 /// a fast move or a long hold cancels it.
 class TapeTouchController : public engine::Component {
 public:
+    static bool IsInputBlocked();
     void CancelAndReset();
     /// Sets the hold limit from a tuning field, when its text is a number.
     void OnTimeChanged(std::string_view text);
@@ -25,6 +26,8 @@ private:
     void HandleFingerDown(const engine::Finger& finger);
     void HandleFingerUpdate(const engine::Finger& finger);
     void HandleFingerUp(const engine::Finger& finger);
+    void StartTimeCount();
+    void StopTimeCount();
     engine::Routine TimeCountCorou();
     void StopWatching();
 
