@@ -19,7 +19,6 @@ ENGINE_COMPONENT(GameInitializer);
 namespace {
 
 constexpr std::string_view EntrySceneName = "Entry";
-constexpr std::string_view LogTag = "[GameInitializer.InitializeGameSequence]";
 
 std::string NameOrNull(const Component* component) {
     return component ? component->Name() : "null";
@@ -43,13 +42,15 @@ void GameInitializer::OnStart() {
 }
 
 Routine GameInitializer::InitializeGameSequence() {
-    LogInfo("{} before yield, serializedGameManager={}, GameManager.HasInstance={}", LogTag, NameOrNull(_gameManager),
-            BoolText(GameManager::HasInstance()));
+    LogInfo(
+        "[GameInitializer.InitializeGameSequence] before yield, serializedGameManager={}, GameManager.HasInstance={}",
+        NameOrNull(_gameManager), BoolText(GameManager::HasInstance()));
     // By then everything in the scene has started.
     co_await PostLateUpdate();
 
     if (!IsDataLoaded()) {
-        LogWarning("{} DataManager missing in scene '{}', redirect to 'Entry' for proper bootstrap.", LogTag,
+        LogWarning("[GameInitializer.InitializeGameSequence] DataManager missing in scene '{}', redirect to 'Entry' "
+                   "for proper bootstrap.",
                    Scenes().ActiveScene());
         Scenes().Load(EntrySceneName);
         co_return;
@@ -57,16 +58,17 @@ Routine GameInitializer::InitializeGameSequence() {
     if (_gameController)
         _gameController->EnsureInitialized();
     if (_gameManager) {
-        LogInfo("{} calling InitializeLevel on serialized GameManager={}, GameManager.HasInstance={}, "
+        LogInfo("[GameInitializer.InitializeGameSequence] calling InitializeLevel on serialized GameManager={}, "
+                "GameManager.HasInstance={}, "
                 "InstanceMatchesSerialized={}",
-                LogTag, _gameManager->Name(), BoolText(GameManager::HasInstance()),
+                _gameManager->Name(), BoolText(GameManager::HasInstance()),
                 BoolText(GameManager::TryGetInstance() == _gameManager));
         _gameManager->InitializeLevel(UserLevelInfo::Instance().RealLevel());
     }
 
     co_await NextFrame();
     if (GameStateManager* states = GameStateManager::TryGetInstance()) {
-        LogInfo("{} calling GameStateManager.StartGame()", LogTag);
+        LogInfo("[GameInitializer.InitializeGameSequence] calling GameStateManager.StartGame()");
         states->Init();
     }
 }

@@ -139,12 +139,12 @@ std::string GameManager::DescribeTapes() const {
 }
 
 void GameManager::TrackingStartLevel(bool isReplay) {
-    ClearPlayTimer(/*keepPlayTime=*/isReplay);
+    ClearPlayTimer(/*resetPlayer=*/isReplay);
     _playTimer.emplace(UserDataBucketInfo::Instance().LevelPlayTime()).Start();
 }
 
-void GameManager::ClearPlayTimer(bool keepPlayTime) {
-    if (_playTimer && keepPlayTime)
+void GameManager::ClearPlayTimer(bool resetPlayer) {
+    if (_playTimer && resetPlayer)
         UserDataBucketInfo::Instance().SetLevelPlayTime(_playTimer->CurrentTime());
     _playTimer.reset();
 }

@@ -73,6 +73,7 @@ public:
     // Loading.
 
     /// Replaces the level with the authored one of that number. The trays and the HUD follow at the frame's end.
+    /// A level without a usable model leads back home, free of charge.
     void InitializeLevel(int levelNumber, bool isReplay = false);
     static std::string GetLevelName(int levelNumber, std::string_view swapLevelString = "");
     void BindControllers();
@@ -128,7 +129,7 @@ public:
     void HandleLose(ELoseBy loseType);
     /// Wins a level whose tapes are all gone but whose trays fall short, once everything has come to rest.
     void RecheckStuckWin();
-    void StopRecheckStuckWin() { _recheckStuckWin.Stop(); }
+    void StopRecheckStuckWin() { _recheckStuckWinCoroutine.Stop(); }
     void ForceWinFromAllTapesCleared();
     bool IsCalledWin() const { return _isCalledWin; }
     /// `Retry` after a revive.
@@ -160,12 +161,14 @@ private:
     std::string DescribeTrays() const;
     std::string DescribeTapes() const;
     void TrackingStartLevel(bool isReplay);
-    void ClearPlayTimer(bool keepPlayTime = true);
+    /// With `resetPlayer`, the time played is stored, and the next timer goes on from it.
+    void ClearPlayTimer(bool resetPlayer = true);
     static void StoreFlag(std::string_view key, bool value);
 
     // GameManagerLoading.cpp
     void LoadLevel(int levelNumber);
     void AbandonLevel();
+    void LeaveUnplayableLevel();
     engine::Node* ModelParent() const;
     void PlaceModel(const TapeManager& tapes);
     engine::Routine CompleteLoad();
@@ -201,7 +204,6 @@ private:
     static void OpenWinPopupOrFallback(int level);
     void OpenRevivePopup();
     void EndHeldPress() const;
-    static void LoadHome();
 
     engine::Handle<WinLoseController> _winLoseController;
     engine::Handle<TimerSystem> _timerSystem;
@@ -224,11 +226,13 @@ private:
     bool _isCalledHandleGameWin = false;
     bool _isReviveByAds = false;
     bool _isLockedTouch = false;
+    /// The level runs on while the screen fades to the home scene, but can no longer be won, lost or left again.
+    bool _isLeaving = false;
     engine::Signal<> _onLevelLoad;
 
     /// These belong to one level, and end when it is replaced.
     engine::RoutineHandle _loadCompletion;
-    engine::RoutineHandle _recheckStuckWin;
+    engine::RoutineHandle _recheckStuckWinCoroutine;
     engine::RoutineHandle _pendingRevive;
 
     ENGINE_FIELDS(GameManager, Singleton<GameManager>, _winLoseController, _timerSystem, _levelContainer,

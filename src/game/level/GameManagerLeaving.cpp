@@ -10,6 +10,7 @@
 #include "game/level/GameStateManager.h"
 #include "game/level/LevelMusic.h"
 #include "game/level/hud/GameController.h"
+#include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
 #include "game/services/analytics/DataBucket.h"
 #include "game/tape/TapeManager.h"
@@ -23,14 +24,6 @@ namespace {
 void SpendEnergy() {
     UserInfo& user = UserInfo::Instance();
     user.SetEnergy(user.Energy() - 1);
-}
-
-void LoadGameBehindCurtain() {
-    Core::Load<GameController>(std::string(GameController::SceneName), [](GameController* hud) {
-        if (hud)
-            hud->EnsureInitialized();
-        Core::EndTransition();
-    });
 }
 
 } // namespace
@@ -47,12 +40,12 @@ void GameManager::NextLevel() {
     service.SetUseSkipLevel(false);
     service.SetCurrentLevel(service.CurrentLevel() + 1);
     UserInfo::Instance().ResetNumberUsedRestrictReward();
-    Core::StartTransition(LoadGameBehindCurtain);
+    Core::StartTransition([] { GameController::LoadScene(Core::EndTransition); });
 }
 
 void GameManager::ReplayLevel(const ReplayOptions& options) {
     // The last tray can close behind the popup that asks whether to replay.
-    if (IsGameState(GameStateEnum::Win))
+    if (_isLeaving || IsGameState(GameStateEnum::Win))
         return;
     StopPeelFeedback();
     KeepMusicPlaying(MusicManagerOld::TryGetInstance());
@@ -76,13 +69,15 @@ void GameManager::ReplayLevel(const ReplayOptions& options) {
 }
 
 void GameManager::BackToHome(const HomeOptions& options) {
-    if (options.endSession && IsGameState(GameStateEnum::Win))
+    if (_isLeaving || (options.endSession && IsGameState(GameStateEnum::Win)))
         return;
+    _isLeaving = true;
+    _pendingRevive.Stop();
     StopPeelFeedback();
     if (options.endSession)
         EndSession(options);
     DataPersistenceManager::SaveIfPresent();
-    LoadHome();
+    HomeController::LoadScene();
     UserInfo::Instance().ResetNumberUsedRestrictReward();
 }
 

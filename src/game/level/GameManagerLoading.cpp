@@ -58,11 +58,13 @@ void GameManager::LoadLevel(int levelNumber) {
     _levelInstance = LevelLoaderPrefab::InstantiateLevel(levelNumber, parent);
     if (!_levelInstance) {
         LogError("[GameManager.LoadLevel] There is no model for level {}.", levelNumber);
+        LeaveUnplayableLevel();
         return;
     }
     const TapeManager* tapes = GetTapeManager();
     if (!tapes) {
         LogWarning("[GameManager.LoadLevel] TapeManager not found on instantiated level.");
+        LeaveUnplayableLevel();
         return;
     }
 
@@ -90,6 +92,11 @@ void GameManager::AbandonLevel() {
         _levelInstance->Destroy();
     if (Node* parent = ModelParent())
         parent->DestroyChildren();
+}
+
+void GameManager::LeaveUnplayableLevel() {
+    // The HUD would never slide in, and it holds the only way out.
+    _loadCompletion = StartDelayAction(Frames{1}, [this] { BackToHome(); });
 }
 
 Node* GameManager::ModelParent() const {
@@ -170,7 +177,7 @@ void GameManager::ResetCamera() {
 }
 
 Vec2 GameManager::UiSize() {
-    return FitUiSize(ScreenSize());
+    return MultiScreenUI(ScreenSize());
 }
 
 float GameManager::GetMulScaleFollowSafeArea() const {

@@ -38,7 +38,7 @@ Action AtMostOnce(Action action) {
 void GameManager::HandleWin() {
     if (_levelState)
         LogInfo("[GameManager.HandleWin] {}, {}", DescribeTrays(), DescribeTapes());
-    if (std::exchange(_isCalledWin, true))
+    if (_isLeaving || std::exchange(_isCalledWin, true))
         return;
     _isLockedTouch = true;
     DropHighlight();
@@ -122,7 +122,7 @@ void GameManager::RecheckStuckWin() {
     if (_levelState)
         LogInfo("[GameManager.RecheckStuckWin] requested {}, {}", DescribeTapes(), DescribeTrays());
     StopRecheckStuckWin();
-    _recheckStuckWin = StartRoutine(RecheckStuckWinCorou());
+    _recheckStuckWinCoroutine = StartRoutine(RecheckStuckWinCorou());
 }
 
 Routine GameManager::RecheckStuckWinCorou() {
@@ -163,7 +163,7 @@ void GameManager::ForceWinFromAllTapesCleared() {
 void GameManager::HandleLose(ELoseBy loseType) {
     DropHighlight();
     GameStateManager* states = ResolveGameStateManager();
-    if (!states || states->CurrentState() == GameStateEnum::Win)
+    if (_isLeaving || !states || states->CurrentState() == GameStateEnum::Win)
         return;
     StoreFlag(MiddleGameKey, false);
     states->ChangeState(GameStateEnum::Lose, loseType);

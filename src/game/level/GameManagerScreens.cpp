@@ -2,7 +2,6 @@
 #include "game/level/GameManager.h"
 #include "game/level/touch/CustomTouchController.h"
 #include "game/level/touch/ModelPartHighlighter.h"
-#include "game/screens/home/HomeController.h"
 #include "game/screens/popups/LoseController.h"
 #include "game/screens/popups/ReviveController.h"
 #include "game/screens/popups/WinController.h"
@@ -30,10 +29,6 @@ void GameManager::EndHeldPress() const {
 void GameManager::ShowLosePopup() {
     Constant::Instance().ChangeState(HostState::LoseShown);
     LoseController::Open(GetTrayProgress());
-}
-
-void GameManager::LoadHome() {
-    HomeController::LoadScene();
 }
 
 } // namespace peelbox

@@ -45,7 +45,7 @@ const GameManager* ResolveGameManager() {
     return found;
 }
 
-const LevelItem* FindLevelRow(int level) {
+Asset<LevelItem> FindLevelRow(int level) {
     const DataManager* data = DataManager::TryGetInstance();
     if (!data) {
         LogWarning("[GiftLevelController.ShowGiftLevel] DataManager is null, reward icon lookup skipped for level={}",
@@ -54,7 +54,7 @@ const LevelItem* FindLevelRow(int level) {
     }
     for (const Asset<LevelItem>& row : data->LevelList()) {
         if (row->level == level)
-            return row.get();
+            return row;
     }
     return nullptr;
 }
@@ -102,11 +102,10 @@ void GiftLevelController::CloseBox() {
 }
 
 void GiftLevelController::ChoosePicture(int level) {
-    const LevelItem* row = FindLevelRow(level);
-    _hasRewardData = row != nullptr;
+    _myData = FindLevelRow(level);
     if (!_giftIcon)
         return;
-    Asset<Sprite> picture = row ? row->unlockedCollectionIcon.Load() : nullptr;
+    Asset<Sprite> picture = _myData ? _myData->unlockedCollectionIcon.Load() : nullptr;
     if (!picture) {
         LogWarning("[GiftLevelController.ShowGiftLevel] Reward sprite missing, fallback to default sprite for level={}",
                    level);
@@ -163,7 +162,7 @@ void GiftLevelController::PlayOpenGiftSequence(Action completedAct) {
 
 void GiftLevelController::RevealGiftIconAndRewardVfx() {
     LogInfo("[GiftLevelController.RevealGiftIconAndRewardVfx] object={}, hasRewardData={}", Name(),
-            BoolText(_hasRewardData));
+            BoolText(_myData != nullptr));
     PosePicture(1, PoppingPictureScale);
     if (_giftIcon)
         _giftIconRevealTween =

@@ -14,6 +14,7 @@ class Sprite;
 namespace peelbox {
 
 class ListVFXController;
+struct LevelItem;
 
 /// The box inside a model: when the level is won it comes forward, opens, and shows the collection picture that the
 /// level unlocks. All of it runs on unscaled time, and any of its parts may be missing.
@@ -50,7 +51,8 @@ private:
     engine::Handle<ListVFXController> _star;
 
     engine::Asset<engine::Sprite> _defaultGiftIconSprite;
-    bool _hasRewardData = false;
+    /// The row of the level that was won; may be null.
+    engine::Asset<LevelItem> _myData;
     engine::Tween _giftMoveTween;
     engine::Tween _blendShapeTween;
     engine::Tween _giftIconRevealTween;

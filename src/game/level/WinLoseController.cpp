@@ -10,6 +10,13 @@ using namespace engine;
 
 ENGINE_COMPONENT(WinLoseController);
 
+namespace {
+
+constexpr std::string_view RemainingTimeLogPrefix = "remainingTime =";
+constexpr std::string_view OnWinLog = "On Win";
+
+} // namespace
+
 void WinLoseController::Bind(std::shared_ptr<LevelState> state) {
     Unbind();
     _state = std::move(state);
@@ -31,7 +38,7 @@ void WinLoseController::Unbind() {
 void WinLoseController::CheckWinCondition() {
     if (!_state || _state->EntitiesReached() < _state->TotalEntities())
         return;
-    LogInfo("On Win");
+    LogInfo("{}", OnWinLog);
     _onWin.Emit();
 }
 
@@ -47,7 +54,7 @@ void WinLoseController::HandleEntityCountChanged(int /*currentReached*/, int /*t
 void WinLoseController::HandleTimerUpdate(int remainingTime) {
     if (!_state->IsTimeLimited())
         return;
-    LogInfo("remainingTime ={}", remainingTime);
+    LogInfo("{}{}", RemainingTimeLogPrefix, remainingTime);
     if (remainingTime < 0)
         _onLose.Emit(ELoseBy::TimeUp);
     else

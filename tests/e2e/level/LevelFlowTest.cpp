@@ -191,6 +191,20 @@ TEST_F(LevelFlowTest, AWonLevelIsNeitherReplayedNorGivenUp) {
     WaitForScene("Home");
 }
 
+TEST_F(LevelFlowTest, ALevelThatWasGivenUpIsChargedOnceAndNeitherLostNorWonDuringTheFade) {
+    StartLevel(2);
+    const int energy = State().energy;
+    Manager().BackToHome({.endSession = true});
+    Manager().BackToHome({.endSession = true});
+    Manager().ReplayLevel();
+    Manager().HandleLose(ELoseBy::OutOfMove);
+    CountAllTrays();
+    EXPECT_EQ(State().gameState, "Playing");
+    WaitForScene("Home");
+    EXPECT_EQ(State().energy, energy - 1);
+    EXPECT_EQ(State().level, 2);
+}
+
 TEST_F(LevelFlowTest, AReplayRebuildsTheLevelLeavesNothingBehindAndKeepsTheTimePlayed) {
     StartLevel(2);
     const Snapshot fresh = State();

@@ -85,11 +85,13 @@ TEST_F(LevelStartTest, OpenedWithoutGameDataItGoesThroughTheEntryScene) {
     StartLevel(1);
 }
 
-TEST_F(LevelStartTest, AMissingModelIsAnError) {
+TEST_F(LevelStartTest, AMissingModelIsAnErrorAndLeadsHomeFreeOfCharge) {
     StartLevel(2);
+    const int energy = State().energy;
     Find<GameManager>().InitializeLevel(9999);
-    RunSeconds(1);
     EXPECT_EQ(TakeErrors("no model for level 9999"), 1);
+    WaitForScene("Home");
+    EXPECT_EQ(State().energy, energy);
 }
 
 TEST_F(LevelStartTest, ANarrowScreenShowsTheModelJustAsWide) {

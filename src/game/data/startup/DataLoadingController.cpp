@@ -10,7 +10,6 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/data/startup/EntryScene.h"
-#include "game/framework/Core.h"
 #include "game/level/hud/GameController.h"
 #include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
@@ -50,10 +49,7 @@ void LoadNextScene() {
     ChargeForAbandonedLevel();
     if (UserLevelInfo::Instance().Level() == 1) {
         GameService::Instance().PlayGameMode(GamePlayMode::Normal, 1);
-        Core::Load<GameController>(std::string(GameController::SceneName), [](GameController* hud) {
-            if (hud)
-                hud->EnsureInitialized();
-        });
+        GameController::LoadScene();
     } else {
         HomeController::LoadScene();
     }

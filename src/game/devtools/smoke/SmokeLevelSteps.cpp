@@ -79,11 +79,11 @@ float GetWinButtonsReadyDelay(WinController& popup) {
 }
 
 GameController* FindHud() {
-    return FindFirstInScene<GameController>(GameController::SceneName);
+    return FindFirstInScene<GameController>(GameController::NAME);
 }
 
 GameManager* FindGame() {
-    return FindFirstInScene<GameManager>(GameController::SceneName);
+    return FindFirstInScene<GameManager>(GameController::NAME);
 }
 
 bool IsLevelLoaded() {
@@ -102,7 +102,7 @@ bool IsHudShown() {
 
 engine::Routine LoadPlayableGameSceneExplicitly(std::string context) {
     const std::string failure = "Explicit Game scene load did not ";
-    const std::shared_ptr<engine::SceneLoad> load = engine::Scenes().Load(GameController::SceneName);
+    const std::shared_ptr<engine::SceneLoad> load = engine::Scenes().Load(GameController::NAME);
     AssertTrue(load != nullptr, failure + "complete for " + context + ".");
     load->completed.Connect(nullptr, [] {
         if (auto* initializer = FindFirst<GameInitializer>())

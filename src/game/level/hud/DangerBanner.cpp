@@ -48,11 +48,11 @@ void DangerBanner::InitDanger(LoopDifficulty difficulty) {
     _difficulty = difficulty;
     if (difficulty == LoopDifficulty::Normal)
         return;
-    const Look& look = difficulty == LoopDifficulty::Hard ? _hard : _superHard;
-    Dress(_dangerImg, look.background);
-    Dress(_dangerIconImg, look.icon);
-    Dress(_dangerTextImg, look.text);
-    Dress(_dangerBorderImg, look.border);
+    const bool isHard = difficulty == LoopDifficulty::Hard;
+    Dress(_dangerImg, isHard ? _dangerHardSpr : _dangerSuperHardSpr);
+    Dress(_dangerIconImg, isHard ? _dangerHardIconSpr : _dangerSuperHardIconSpr);
+    Dress(_dangerTextImg, isHard ? _dangerHardTextSpr : _dangerSuperHardTextSpr);
+    Dress(_dangerBorderImg, isHard ? _dangerHardBorderSpr : _dangerSuperHardBorderSpr);
 }
 
 void DangerBanner::ShowDanger(Action actionOnComplete) {

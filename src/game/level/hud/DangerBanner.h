@@ -24,15 +24,6 @@ public:
     void HideDanger();
 
 private:
-    struct Look {
-        engine::Asset<engine::Sprite> background;
-        engine::Asset<engine::Sprite> icon;
-        engine::Asset<engine::Sprite> text;
-        engine::Asset<engine::Sprite> border;
-
-        ENGINE_RECORD(Look, background, icon, text, border)
-    };
-
     engine::Routine Play(engine::Action actionOnComplete);
     void OpenMask();
     void PopUp(engine::Image* image, float delay);
@@ -44,8 +35,14 @@ private:
     engine::Handle<engine::Image> _dangerTextImg;
     /// Its parent is the whole banner.
     engine::Handle<engine::Image> _dangerBorderImg;
-    Look _hard;
-    Look _superHard;
+    engine::Asset<engine::Sprite> _dangerHardSpr;
+    engine::Asset<engine::Sprite> _dangerSuperHardSpr;
+    engine::Asset<engine::Sprite> _dangerHardIconSpr;
+    engine::Asset<engine::Sprite> _dangerSuperHardIconSpr;
+    engine::Asset<engine::Sprite> _dangerHardTextSpr;
+    engine::Asset<engine::Sprite> _dangerSuperHardTextSpr;
+    engine::Asset<engine::Sprite> _dangerHardBorderSpr;
+    engine::Asset<engine::Sprite> _dangerSuperHardBorderSpr;
     /// Of the icon and of the word before they pop up, and of both afterwards.
     float _startScale = 1;
     float _startTextScale = 1;
@@ -67,9 +64,11 @@ private:
     engine::Tween _dangerTween;
 
     ENGINE_FIELDS(DangerBanner, Component, _dangerMask, _dangerImg, _dangerIconImg, _dangerTextImg, _dangerBorderImg,
-                  _hard, _superHard, _startScale, _startTextScale, _endScale, _fadeDangerDuration,
-                  _fadeDangerIconDuration, _showDangerDuration, _highlightBorderDuration, _existDangerDuration,
-                  _hideDangerDuration, _delayShowDangerIcon, _delayShowDangerText, _numberLoops)
+                  _dangerHardSpr, _dangerSuperHardSpr, _dangerHardIconSpr, _dangerSuperHardIconSpr, _dangerHardTextSpr,
+                  _dangerSuperHardTextSpr, _dangerHardBorderSpr, _dangerSuperHardBorderSpr, _startScale,
+                  _startTextScale, _endScale, _fadeDangerDuration, _fadeDangerIconDuration, _showDangerDuration,
+                  _highlightBorderDuration, _existDangerDuration, _hideDangerDuration, _delayShowDangerIcon,
+                  _delayShowDangerText, _numberLoops)
 };
 
 } // namespace peelbox

@@ -7,6 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserLevelInfo.h"
+#include "game/framework/Core.h"
 #include "game/framework/DelayedCalls.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
@@ -67,6 +68,15 @@ void DelayLoadAds() {
 }
 
 } // namespace
+
+void GameController::LoadScene(Action onLoaded) {
+    Core::Load<GameController>(NAME, [onLoaded = std::move(onLoaded)](GameController* hud) {
+        if (hud)
+            hud->EnsureInitialized();
+        if (onLoaded)
+            onLoaded();
+    });
+}
 
 void GameController::OnWake() {
     BindClick(_btnResetCamera, this, &GameController::OnClickBtnResetCamera);

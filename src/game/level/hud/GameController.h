@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,7 +24,10 @@ struct EvUpdateLevelProgression;
 /// end of the slide-in is what starts play. Any of its parts may be missing.
 class GameController : public engine::Component {
 public:
-    static constexpr std::string_view SceneName = "Game";
+    static constexpr const char* NAME = "Game";
+
+    /// Changes to this scene and prepares its HUD, ahead of `onLoaded`.
+    static void LoadScene(engine::Action onLoaded = {});
 
     /// Parks the panels and shows the present level on them.
     void Init();

@@ -38,11 +38,7 @@ UIButton* FindButton(const Node& root, std::string_view name) {
 }
 
 void LoadGameScene() {
-    Core::Load<GameController>(std::string(GameController::SceneName), [](GameController* hud) {
-        if (hud)
-            hud->EnsureInitialized();
-        Core::EndTransition();
-    });
+    GameController::LoadScene(Core::EndTransition);
 }
 
 } // namespace
