@@ -177,7 +177,7 @@ void GameManager::ResetCamera() {
 }
 
 Vec2 GameManager::UiSize() {
-    return MultiScreenUI(ScreenSize());
+    return FitUiSize(ScreenSize());
 }
 
 float GameManager::GetMulScaleFollowSafeArea() const {

@@ -6,7 +6,7 @@ namespace peelbox {
 
 using namespace engine;
 
-Vec2 MultiScreenUI(Vec2 screenSize) {
+Vec2 FitUiSize(Vec2 screenSize) {
     const float aspect = screenSize.x / screenSize.y;
     if (aspect >= ReferenceUiSize.x / ReferenceUiSize.y)
         return {aspect * ReferenceUiSize.y, ReferenceUiSize.y};

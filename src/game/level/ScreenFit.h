@@ -8,7 +8,7 @@ namespace peelbox {
 constexpr engine::Vec2 ReferenceUiSize{1080, 1920};
 
 /// The reference size, made wider or taller until it has the screen's aspect.
-engine::Vec2 MultiScreenUI(engine::Vec2 screenSize);
+engine::Vec2 FitUiSize(engine::Vec2 screenSize);
 
 /// A model grows only on a screen whose safe area is very tall, in interface units.
 float FitModelScale(float safeHeight, float minSize, float maxSize);

@@ -23,7 +23,7 @@ void TrayCamera::OnLateUpdate() {
 
 void TrayCamera::FitScreen() {
     const engine::Vec2 screen = engine::ScreenSize();
-    const float halfHeight = TrayRowHeight(MultiScreenUI(screen).y);
+    const float halfHeight = TrayRowHeight(FitUiSize(screen).y);
     const float safeTop = (2 * engine::GetDevices().display.SafeArea().max.y / screen.y - 1) * halfHeight;
     _camera->SetOrthographicSize(halfHeight);
 

@@ -85,8 +85,8 @@ TEST_F(LevelRulesTest, ATimedLevelIsLostOnlyBelowZero) {
 }
 
 TEST(ScreenFitTest, FitsTheInterfaceAndTheModel) {
-    EXPECT_EQ(MultiScreenUI({1080, 1440}), Vec2(1440, 1920));
-    EXPECT_NEAR(MultiScreenUI({1080, 2340}).y, 2340, 0.01);
+    EXPECT_EQ(FitUiSize({1080, 1440}), Vec2(1440, 1920));
+    EXPECT_NEAR(FitUiSize({1080, 2340}).y, 2340, 0.01);
     EXPECT_NEAR(TrayRowHeight(1920), 4.7304, 1e-4);
 
     EXPECT_EQ(FitModelScale(2340, 0.1f, 1.5f), 1);

@@ -108,7 +108,7 @@ void CustomTouchController::CalculateDPIScale() {
 }
 
 void CustomTouchController::MultiScreenUI() {
-    _uiSize = MultiScreenUI(ScreenSize());
+    _uiSize = FitUiSize(ScreenSize());
     _referenceDPI = _uiSize.y / _uiSize.x * SquareScreenDPI;
 }
 
