@@ -104,9 +104,13 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
+    Size2 size = options.size ? *options.size : SizeForDesktop();
+    if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const Size2 size = options.size ? *options.size : SizeForDesktop();
+        // Without a window manager, nobody would enlarge the window for us.
+        if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0)
+            size = {screen.w, screen.h};
+    }
     _window.reset(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (_window)
