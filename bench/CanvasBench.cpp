@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Layouts.h"
+#include "engine/ui/layout/Layouts.h"
 #include "support/BenchWorld.h"
 #include "support/Measures.h"
 

@@ -1,6 +1,6 @@
 #include "e2e/GameTest.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/level/GameManager.h"
 #include "game/screens/boosters/UIBooster.h"

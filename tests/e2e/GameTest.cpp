@@ -1,7 +1,7 @@
 #include "e2e/GameTest.h"
 
 #include "engine/assets/SceneLoader.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game/framework/Core.h"
 #include "game/framework/stack/ScreenManager.h"
 #include "game/trays/ColorTraySystem.h"

@@ -1,7 +1,7 @@
 #include "e2e/GameTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/level/GameManager.h"
 #include "game/level/camera/CameraOrthographicController.h"
 #include "game/level/camera/SliderTouchHandler.h"

@@ -1,5 +1,5 @@
 #include "e2e/GameTest.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/level/touch/CustomTouchController.h"
 #include "game/level/touch/ModelPartHighlighter.h"
 #include "game/screens/tutorial/TutGamePlayView.h"

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Keyframes for a node and its descendants; docs/architecture.md has the format.
+/// Keyframes for a node and its descendants; docs/content.md has the format.
 struct Clip {
     struct Track {
         /// A descendant's name or path; empty for the player's own node.

@@ -8,7 +8,7 @@ namespace engine {
 class Node;
 class ResourceStore;
 
-/// A tree of nodes and components described in JSON, from which copies are made; docs/architecture.md has the format.
+/// A tree of nodes and components described in JSON, from which copies are made; docs/content.md has the format.
 class Template {
 public:
     explicit Template(Document document) : _document(std::move(document)) {}

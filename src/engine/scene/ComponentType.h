@@ -15,7 +15,7 @@ namespace engine {
 /// The node that a reference in a template names.
 Node& ReadNodeReference(const Data& data);
 
-/// A reference to a node, or to the first `T` on it, is the node's name or path; see docs/architecture.md.
+/// A reference to a node, or to the first `T` on it, is the node's name or path; see docs/content.md.
 template <class T>
 void Read(const Data& data, Handle<T>& handle) {
     if (data.IsNull()) {

@@ -2,8 +2,8 @@
 
 #include "engine/device/Display.h"
 #include "engine/scene/World.h"
-#include "engine/ui/FontFace.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/text/FontFace.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 #include <unordered_map>
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/input/EventSystem.h"
 
 namespace engine {
 

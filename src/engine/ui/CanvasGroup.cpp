@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/assets/Registration.h"
-#include "engine/ui/Control.h"
+#include "engine/ui/input/Control.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/ui/Anchors.h"
+#include "engine/ui/layout/Anchors.h"
 
 #include <optional>
 #include <string>

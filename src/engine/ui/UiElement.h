@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 
 namespace engine {
 

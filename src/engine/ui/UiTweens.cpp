@@ -1,7 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/input/Slider.h"
 
 namespace engine {
 namespace {

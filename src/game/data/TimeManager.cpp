@@ -3,7 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Callbacks.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/framework/TimeStamps.h"
 

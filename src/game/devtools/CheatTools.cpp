@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Vibrator.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/input/TextInput.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/Events.h"

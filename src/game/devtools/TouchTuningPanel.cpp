@@ -3,7 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/input/TextInput.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/camera/TouchControllerUI.h"
 #include "game/level/touch/CustomTouchController.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/widgets/UIButton.h"
 
 namespace peelbox {

@@ -1,7 +1,7 @@
 #include "game/framework/Manager.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/framework/GeneralManager.h"
 
 namespace peelbox {

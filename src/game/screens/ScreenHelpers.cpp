@@ -1,6 +1,6 @@
 #include "game/screens/ScreenHelpers.h"
 
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/feedback/Feedback.h"
 #include "game/feedback/music/MusicManagerOld.h"

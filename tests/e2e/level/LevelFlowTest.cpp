@@ -1,5 +1,5 @@
 #include "e2e/GameTest.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game/data/profile/UserDataBucketInfo.h"
 #include "game/framework/Core.h"
 #include "game/level/GameManager.h"

@@ -1,6 +1,6 @@
 #include "e2e/GameTest.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/LevelThumbnailItemUi.h"

@@ -2,7 +2,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/Template.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/screens/counters/CoinGroup.h"
 #include "game/screens/counters/UIAttractor.h"
 #include "game/screens/popups/PopUpWin.h"

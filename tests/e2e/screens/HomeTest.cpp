@@ -1,5 +1,5 @@
 #include "e2e/screens/ScreensTest.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/data/DataManager.h"
 #include "game/framework/TimeStamps.h"
 #include "game/screens/home/BottomHomePanel.h"

@@ -1,6 +1,6 @@
 #include "e2e/screens/ScreensTest.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/input/ScrollView.h"
 #include "game/data/DataManager.h"
 #include "game/screens/collection/CollectionItemUi.h"
 #include "game/screens/collection/CollectionScreen.h"

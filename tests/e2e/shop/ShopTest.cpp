@@ -1,9 +1,9 @@
 #include "e2e/shop/ShopTest.h"
 
 #include "engine/assets/ResourceStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/input/Button.h"
+#include "engine/ui/input/EventSystem.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/TimeStamps.h"
 #include "game/screens/counters/CoinBarUi.h"
 #include "game/screens/notices/SimpleNotify.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "support/Near.h"
 #include "support/WorldTest.h"
 

@@ -1,9 +1,9 @@
 #include "CanvasTest.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/input/EventSystem.h"
+#include "engine/ui/text/Text.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "CanvasTest.h"
 #include "engine/scene/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/input/Button.h"
+#include "engine/ui/input/EventSystem.h"
+#include "engine/ui/input/ScrollView.h"
+#include "engine/ui/input/Slider.h"
+#include "engine/ui/input/TextInput.h"
 
 using namespace engine;
 using testing::ElementsAre;

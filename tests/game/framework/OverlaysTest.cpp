@@ -1,6 +1,6 @@
 #include "engine/assets/Registration.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/Core.h"
 #include "game/framework/overlays/LoadingManager.h"
 #include "game/framework/overlays/Tooltip.h"

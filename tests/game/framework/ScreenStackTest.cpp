@@ -1,7 +1,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game/framework/GeneralManager.h"
 #include "game/framework/stack/UIScreen.h"
 #include "support/WorldTest.h"

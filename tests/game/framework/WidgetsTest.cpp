@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/input/ScrollView.h"
 #include "game/framework/widgets/BasePopup.h"
 #include "game/framework/widgets/ScrollViewFocusFunctions.h"
 #include "game/framework/widgets/UIButton.h"

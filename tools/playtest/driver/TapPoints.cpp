@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/input/EventSystem.h"
 #include "game/tape/TapeManager.h"
 #include "game/tape/roll/RollPath.h"
 #include "playtest/driver/Playtest.h"

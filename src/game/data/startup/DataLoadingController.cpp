@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/device/KeyValueStore.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/input/Slider.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelFlags.h"
 #include "game/data/profile/UserInfo.h"

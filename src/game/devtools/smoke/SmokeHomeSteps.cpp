@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/devtools/smoke/HomeSceneSmokeTestDriver.h"
 #include "game/devtools/smoke/SmokeChecks.h"

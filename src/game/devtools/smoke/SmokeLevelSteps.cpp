@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/devtools/smoke/HomeSceneSmokeTestDriver.h"

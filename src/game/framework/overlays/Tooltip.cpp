@@ -2,7 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/stack/UnscaledAnimation.h"
 
 namespace peelbox {

@@ -1,7 +1,7 @@
 #include "game/framework/scenes/SceneLoading.h"
 
 #include "engine/assets/Registration.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/framework/Core.h"
 
 namespace peelbox {

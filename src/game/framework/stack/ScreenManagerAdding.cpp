@@ -1,7 +1,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/framework/GeneralManager.h"
 #include "game/framework/scenes/SceneManager.h"
 #include "game/framework/stack/ScreenController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/input/ScrollView.h"
 
 namespace peelbox {
 

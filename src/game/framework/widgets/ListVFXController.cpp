@@ -2,7 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/Registration.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 
 namespace peelbox {
 

@@ -1,7 +1,7 @@
 #include "game/framework/widgets/ScrollViewFocusFunctions.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/input/ScrollView.h"
 
 namespace peelbox {
 

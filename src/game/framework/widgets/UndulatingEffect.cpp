@@ -2,7 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/framework/widgets/UiTweens.h"
 
 namespace peelbox {

@@ -3,8 +3,8 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/input/Slider.h"
 #include "game/level/camera/SliderTouchHandler.h"
 
 namespace peelbox {

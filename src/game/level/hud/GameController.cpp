@@ -2,9 +2,9 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Lists.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/input/Slider.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/framework/Core.h"

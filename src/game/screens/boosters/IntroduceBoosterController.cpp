@@ -3,7 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Registration.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/framework/widgets/UIButton.h"

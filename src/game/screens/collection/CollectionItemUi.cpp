@@ -3,7 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/data/sheets/Rows.h"

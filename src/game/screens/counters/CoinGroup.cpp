@@ -3,7 +3,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/Registration.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/screens/counters/CanvasCoinSpawner.h"
 
 namespace peelbox {

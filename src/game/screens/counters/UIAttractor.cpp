@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/TimeManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/feedback/Feedback.h"

@@ -5,7 +5,7 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/TimeManager.h"
 #include "game/data/profile/UserInfo.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/framework/Core.h"
 #include "game/framework/Events.h"
 

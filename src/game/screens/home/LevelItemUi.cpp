@@ -1,7 +1,7 @@
 #include "game/screens/home/LevelItemUi.h"
 
 #include "engine/assets/Registration.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/screens/ScreenHelpers.h"

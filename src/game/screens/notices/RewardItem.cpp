@@ -2,7 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/sheets/Rows.h"
 #include "game/screens/ScreenHelpers.h"
 

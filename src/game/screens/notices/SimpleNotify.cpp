@@ -2,7 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/DelayedCalls.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UiTweens.h"

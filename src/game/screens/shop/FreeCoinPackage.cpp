@@ -2,7 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/save/DataPersistenceManager.h"

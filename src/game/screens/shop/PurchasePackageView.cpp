@@ -4,7 +4,7 @@
 #include "engine/core/Callbacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/save/DataPersistenceManager.h"
 #include "game/framework/Events.h"

@@ -1,7 +1,7 @@
 #include "game/screens/shop/StoreGrant.h"
 
 #include "engine/core/Lists.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/save/DataPersistenceManager.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/screens/shop/RewardedShopOfferHelper.h"

@@ -1,9 +1,9 @@
 #include "game/screens/boosters/modular/BoosterButtonView.h"
 
 #include "engine/assets/Registration.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/input/Button.h"
+#include "engine/ui/text/Text.h"
 #include "game/screens/ScreenHelpers.h"
 
 namespace peelbox {

@@ -1,4 +1,4 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Lists.h"

@@ -1,7 +1,7 @@
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 #include "engine/assets/ResourceStore.h"
-#include "engine/ui/FontFace.h"
+#include "engine/ui/text/FontFace.h"
 
 namespace engine {
 

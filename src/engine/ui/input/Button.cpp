@@ -1,4 +1,4 @@
-#include "engine/ui/Button.h"
+#include "engine/ui/input/Button.h"
 
 #include "engine/assets/Registration.h"
 

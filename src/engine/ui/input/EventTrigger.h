@@ -2,7 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/input/PointerHandlers.h"
 
 namespace engine {
 

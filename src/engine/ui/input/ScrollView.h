@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/input/PointerHandlers.h"
 
 namespace engine {
 

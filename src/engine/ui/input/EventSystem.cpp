@@ -1,12 +1,12 @@
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/input/EventSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/input/Button.h"
+#include "engine/ui/text/Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/input/PointerHandlers.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/input/PointerHandlers.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/text/TextLayout.h"
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animatable.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Anchors.h"
+#include "engine/ui/layout/Anchors.h"
 
 #include <array>
 #include <optional>

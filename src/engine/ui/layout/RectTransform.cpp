@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 
 #include "engine/assets/Registration.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/EventTrigger.h"
+#include "engine/ui/input/EventTrigger.h"
 
 #include "engine/assets/Registration.h"
 

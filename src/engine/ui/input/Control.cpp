@@ -1,4 +1,4 @@
-#include "engine/ui/Control.h"
+#include "engine/ui/input/Control.h"
 
 #include "engine/ui/CanvasGroup.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/input/Control.h"
 
 namespace engine {
 

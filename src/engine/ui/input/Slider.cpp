@@ -1,4 +1,4 @@
-#include "engine/ui/Slider.h"
+#include "engine/ui/input/Slider.h"
 
 #include "engine/assets/Registration.h"
 

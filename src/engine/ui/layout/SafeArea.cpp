@@ -1,4 +1,4 @@
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/layout/SafeArea.h"
 
 #include "engine/assets/Registration.h"
 #include "engine/device/Display.h"

@@ -1,10 +1,10 @@
-#include "engine/ui/TextInput.h"
+#include "engine/ui/input/TextInput.h"
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 #include <algorithm>
 

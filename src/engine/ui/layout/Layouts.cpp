@@ -1,4 +1,4 @@
-#include "engine/ui/Layouts.h"
+#include "engine/ui/layout/Layouts.h"
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Lists.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/Anchors.h"
+#include "engine/ui/layout/Anchors.h"
 
 #include "engine/core/Fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Control.h"
+#include "engine/ui/input/Control.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/FontFace.h"
+#include "engine/ui/text/FontFace.h"
 
 #include "engine/core/ScopeExit.h"
 

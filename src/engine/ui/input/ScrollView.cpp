@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/input/ScrollView.h"
 
 #include "engine/assets/Registration.h"
 
