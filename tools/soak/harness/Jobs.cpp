@@ -69,8 +69,13 @@ void Pipe::Write(std::string_view bytes) const {
     Require(write(_writeEnd, bytes.data(), bytes.size()) == std::ssize(bytes), "cannot write to a pipe");
 }
 
+void Pipe::CloseWriteEnd() {
+    if (_writeEnd >= 0)
+        close(std::exchange(_writeEnd, -1));
+}
+
 std::string Pipe::ReadAll() {
-    close(std::exchange(_writeEnd, -1));
+    CloseWriteEnd();
     std::string bytes;
     char buffer[4096];
     for (ssize_t count = 0; (count = read(_readEnd, buffer, sizeof buffer)) > 0;)
@@ -113,6 +118,7 @@ JobResults RunJobs(std::string_view name, const JobOptions& options, const Job& 
             const ScopeExit evenAfterAFailure([&] { SendTally(tally, *pipe); });
             job(seed, tally);
         });
+        pipe->CloseWriteEnd();
         running[child] = {seed, std::move(pipe)};
     };
     const auto finishOne = [&] {

@@ -50,6 +50,8 @@ public:
 
     /// A few hundred bytes arrive whole or not at all, even when the writer is killed.
     void Write(std::string_view bytes) const;
+    /// For the reader, before it starts another process, which would inherit that end and hold the pipe open.
+    void CloseWriteEnd();
     /// All that the child writes until it ends.
     std::string ReadAll();
 
