@@ -2,6 +2,8 @@
 #include "engine/render/Texture.h"
 #include "support/WorldTest.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {
@@ -23,6 +25,35 @@ TEST_F(CameraFitting, ACopyFollowsItsParentAndFitsItsTexture) {
     EXPECT_EQ(copy.OrthographicSize(), 9);
     EXPECT_LT(glm::distance(copy.GetNode().Position(), Vec3(3, 0, 0)), 1e-4f);
     EXPECT_EQ(copy.TargetTexture()->Size(), Size2(864, 1922));
+}
+
+TEST_F(CameraFitting, ACopysOffsetLiesAlongItsOwnTurnedAndScaledAxes) {
+    // The parent stands at (1, 0, 0) and looks along +X.
+    struct Case {
+        const char* offsets;
+        Vec3 scale;
+        Vec3 position;
+        Vec3 forward;
+    };
+    const Case cases[] = {
+        {R"("positionOffset": [0, 0, 2])", Vec3(1), {3, 0, 0}, {1, 0, 0}},
+        {R"("positionOffset": [0, 0, 2], "eulerOffset": [0, 90, 0])", Vec3(1), {1, 0, -2}, {0, 0, -1}},
+        {R"("positionOffset": [1, 0, 0], "eulerOffset": [0, -90, 0])", Vec3(1), {2, 0, 0}, {0, 0, 1}},
+        {R"("positionOffset": [0, 1, 0], "eulerOffset": [0, 0, 90])", Vec3(1), {1, 0, 1}, {1, 0, 0}},
+        {R"("positionOffset": [0, 0, 2], "eulerOffset": [0, 90, 0])", {1, 1, 3}, {1, 0, -6}, {0, 0, -1}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.offsets);
+        Node& rig = Instantiate(fmt::format(R"({{"children": [
+            {{"name": "Main", "position": [1, 0, 0], "rotation": [0, 90, 0], "Camera": {{}}}},
+            {{"name": "Copy", "scale": [{}, {}, {}], "Camera": {{}},
+              "ChildCameraSync": {{"parentCamera": "Main", "syncTransform": true, {}}}}}]}})",
+                                            each.scale.x, each.scale.y, each.scale.z, each.offsets));
+        const Node& copy = rig.Child(1);
+        EXPECT_LT(glm::distance(copy.Position(), each.position), 1e-4f);
+        EXPECT_LT(glm::distance(copy.TransformDirection(Forward), each.forward), 1e-4f);
+        rig.Destroy();
+    }
 }
 
 TEST_F(CameraFitting, ANotchMovesAndShrinksWhatKeepsToTheSafeArea) {

@@ -37,8 +37,9 @@ void ChildCameraSync::SyncNow() {
 void ChildCameraSync::CopyPose() {
     Node& node = GetNode();
     const Node& parent = _parentCamera->GetNode();
-    node.SetPosition(parent.Position() + parent.Rotation() * (node.WorldScale() * _positionOffset));
+    // The offset lies along the copy's own axes, which the Euler offset has turned away from the parent's.
     node.SetRotation(parent.Rotation() * FromEuler(_eulerOffset));
+    node.SetPosition(parent.Position() + TransformVector(node.LocalToWorld(), _positionOffset));
 }
 
 void ChildCameraSync::CopySettings(Camera& self) const {
