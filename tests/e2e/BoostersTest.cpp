@@ -178,6 +178,22 @@ TEST_F(BoostersTest, ATrayIsSoldOnceAndRefundedWhenItCannotBeOpened) {
     EXPECT_EQ(UsesCounted(), 1);
 }
 
+TEST_F(BoostersTest, ATraysVideoCountsTowardItsLimitWhetherOrNotTheTrayOpens) {
+    devices.store.SetInt("level_reward_restrict", 1);
+    StartWithCoins(0);
+    const UserInfo& profile = UserInfo::Instance();
+    Press("btnUnlockTray");
+    DoubleTap("BuyBooster", "btnBuyByAds");
+    EXPECT_EQ(LockedTrays(), 1);
+    EXPECT_EQ(profile.NumberUsedReward(), 1);
+
+    Press("btnUnlockTray");
+    ASSERT_TRUE(Trays().TryUnlockTrayByTouch(Trays().GetFirstLockedTray()));
+    DoubleTap("BuyBooster", "btnBuyByAds");
+    EXPECT_EQ(profile.NumberUsedReward(), 2);
+    EXPECT_EQ(UsesCounted(), 1);
+}
+
 TEST_F(BoostersTest, TheButtonsAreLockedForJustAsLongAsAnEffectPlays) {
     StartWithCoins(0);
     UserInfo::Instance().SetScissor(2);

@@ -162,6 +162,9 @@ void BuyBoosterController::OnClickBtnBuyByAds() {
     Constant::Instance().OpenVideo([popup = engine::Handle(this), booster = _booster, quantity] {
         engine::LogInfo("BuyBoosterController: rewarded callback success. booster={}, quantity={}",
                         engine::EnumName(booster), quantity);
+        // The video was watched, so it counts whether or not the tray can then be opened.
+        if (booster == ID::UnlockTray)
+            UserInfo::Instance().AddNumberUsedRestrictReward();
         // A pack is owed even when the answer comes too late for the popup.
         if (popup && !popup->_isSold)
             popup->ClaimBooster({.isFromAds = true});
@@ -200,8 +203,6 @@ void BuyBoosterController::UnlockTray(Payment payment) const {
     }
     if (LevelState* state = level->GetLevelState())
         state->AddBoosterUsed();
-    if (payment.isFromAds)
-        profile.AddNumberUsedRestrictReward();
 }
 
 } // namespace peelbox
