@@ -39,6 +39,7 @@ void MusicManagerOld::Play(int index) {
     if (!engine::IsValidIndex(_playlist, index))
         return;
     StopAllRoutines();
+    _isFadingOut = false;
     _currentTrackIndex = index;
     StartRoutine(PlayTrack(_playlist[index].clip));
 }
@@ -61,6 +62,7 @@ void MusicManagerOld::PlayRandom() {
 }
 
 void MusicManagerOld::Stop() {
+    _isFadingOut = _isPlaying;
     StartRoutine(FadeOutAndStop());
 }
 
@@ -110,6 +112,7 @@ engine::Routine MusicManagerOld::FadeOutAndStop() {
     co_await AudioHelper::FadeAudio(_audioSource, _fadeDuration, 0);
     _audioSource->Stop();
     _isPlaying = false;
+    _isFadingOut = false;
     _playbackTime = 0;
 }
 

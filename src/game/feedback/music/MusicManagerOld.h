@@ -28,6 +28,8 @@ public:
     void Resume();
 
     bool IsPlaying() const { return _isPlaying; }
+    /// From a `Stop` of a playing track until it has faded out; a track asked for meanwhile ends it.
+    bool IsFadingOut() const { return _isFadingOut; }
     const engine::Voice& AudioSource() const { return *_audioSource; }
 
 private:
@@ -48,6 +50,7 @@ private:
     int _currentTrackIndex = -1;
     float _playbackTime = 0;
     bool _isPlaying = false;
+    bool _isFadingOut = false;
     bool _repeat = false;
 
     ENGINE_FIELDS(MusicManagerOld, PersistentSingleton<MusicManagerOld>, _fadeDuration, _defaultPlaylist)
