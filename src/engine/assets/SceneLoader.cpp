@@ -31,6 +31,8 @@ void SceneLoader::RunRequests() {
     for (Request& request : std::exchange(_requests, {})) {
         if (request.load->allowActivation) {
             CatchAndLog("loading a scene", [&] { Activate(request); });
+            // Only an activation that got through has marked the load done.
+            request.load->hasFailed = !request.load->isDone;
             request.load->isDone = true;
         } else {
             request.load->progress = ProgressWhileHeld;

@@ -28,6 +28,8 @@ struct SceneLoad {
     float progress = 0;
     /// Also set when the scene turned out to be faulty, which is logged.
     bool isDone = false;
+    /// Set with `isDone` when the scene turned out to be faulty, so that the old scene stays.
+    bool hasFailed = false;
     /// After the loader's `Loaded`.
     Signal<> completed;
 };

@@ -154,7 +154,7 @@ TEST_F(Content, AHeldLoadWaitsAndAFaultySceneLeavesTheOldOne) {
     EXPECT_FALSE(load->isDone);
     load->allowActivation = true;
     RunFrames();
-    EXPECT_TRUE(load->isDone);
+    EXPECT_TRUE(load->isDone && load->hasFailed);
     EXPECT_EQ(TakeErrors("Scenes/Broken.json"), 1);
     EXPECT_TRUE(old);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/framework/GeneralManager.h"
 #include "game/framework/scenes/ISceneLoading.h"
+#include "game/framework/scenes/SceneTransitionController.h"
 #include "game/framework/stack/ScreenManager.h"
 #include "game/framework/stack/UnscaledAnimation.h"
 
@@ -78,7 +79,8 @@ Routine SceneManager::CoLoadScene(SceneRequest request) {
     if (request.options.onScenePreLoad)
         co_await request.options.onScenePreLoad();
 
-    if (const std::shared_ptr<SceneLoad> load = StartLoad(request)) {
+    const std::shared_ptr<SceneLoad> load = StartLoad(request);
+    if (load) {
         load->allowActivation = !usesOverlay;
         while (!load->isDone) {
             if (usesOverlay)
@@ -91,6 +93,8 @@ Routine SceneManager::CoLoadScene(SceneRequest request) {
     _asyncOperationProgress = 1;
     Resources().ReleaseUnused();
 
+    if (!load || load->hasFailed)
+        EndTransitionOfFailedLoad();
     if (usesOverlay)
         co_await HideSceneLoading();
     else
@@ -109,6 +113,13 @@ std::shared_ptr<SceneLoad> SceneManager::StartLoad(const SceneRequest& request) 
     _loadingTime = 0;
     _asyncOperationProgress = 0;
     return load;
+}
+
+void SceneManager::EndTransitionOfFailedLoad() {
+    // Whoever drew the curtain for this load waits for a scene that will not come, and the old one is still there.
+    SceneTransitionController* curtain = General() ? General()->TransitionScreen() : nullptr;
+    if (curtain && SceneTransitionController::IsTransition())
+        curtain->EndTransition();
 }
 
 Routine SceneManager::ShowSceneShield() {

@@ -29,6 +29,8 @@ private:
     engine::Routine CoLoadScene(SceneRequest request);
     /// Null, after an error line, for a scene that cannot be loaded.
     std::shared_ptr<engine::SceneLoad> StartLoad(const SceneRequest& request);
+    /// Lifts the curtain, if one is drawn, over a scene that could not be loaded.
+    void EndTransitionOfFailedLoad();
 
     engine::Routine ShowSceneShield();
     void HideSceneShield(const std::string& sceneName);
