@@ -3,6 +3,8 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Node.h"
 
+#include <string>
+
 // The payloads of the message bus: `engine::Bus().Publish(EvLockGamePlayUi{.isLock = true})`.
 namespace peelbox {
 
@@ -148,6 +150,11 @@ struct EvLoadData {
     bool completed = false;
     bool onAOAOpened = false;
     bool loadDataCompleted = false;
+};
+
+/// A scene could not be loaded, and the one that asked for it stays.
+struct EvSceneLoadFailed {
+    std::string sceneName;
 };
 
 } // namespace peelbox

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/data/LevelFlags.h"
 #include "game/data/profile/UserDataBucketInfo.h"
+#include "game/framework/Events.h"
 #include "game/level/GameStateManager.h"
 #include "game/level/WinLoseController.h"
 #include "game/level/camera/CameraOrthographicController.h"
@@ -56,6 +57,7 @@ void GameManager::OnWake() {
         states->OnReviveClearQueues().Connect(this, &GameManager::ReviveClearQueues);
         states->OnReviveAddTimes().Connect(this, &GameManager::ReviveAddTimes);
     }
+    Bus().Subscribe(this, &GameManager::OnSceneLoadFailed);
 }
 
 TapeManager* GameManager::GetTapeManager() const {

@@ -26,6 +26,7 @@ class TapeManager;
 class TimerSystem;
 class TouchControllerUI;
 class WinLoseController;
+struct EvSceneLoadFailed;
 
 /// How a level was entered.
 enum class EPlayType { Home, SettingReplay, LoseReplay, WinNext };
@@ -197,6 +198,9 @@ private:
 
     // GameManagerLeaving.cpp
     void StopPeelFeedback() const;
+    /// Sets the level that is due up again in this scene.
+    void RebuildLevel(EPlayType playType, bool isReplay);
+    void OnSceneLoadFailed(const EvSceneLoadFailed& event);
     void EndSession(const HomeOptions& options);
 
     // GameManagerScreens.cpp

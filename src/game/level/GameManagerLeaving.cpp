@@ -14,6 +14,8 @@
 #include "game/services/GameService.h"
 #include "game/services/analytics/DataBucket.h"
 #include "game/tape/TapeManager.h"
+#include "game/trays/ColorTraySystem.h"
+#include "game/trays/LevelState.h"
 
 namespace peelbox {
 
@@ -59,13 +61,32 @@ void GameManager::ReplayLevel(const ReplayOptions& options) {
     if (options.trackLevelEnd)
         SetLevelStopTracking(ResultType::Lose, ELoseBy::Retry);
 
+    RebuildLevel(options.playType, /*isReplay=*/true);
+    UserInfo::Instance().ResetNumberUsedRestrictReward();
+}
+
+void GameManager::RebuildLevel(EPlayType playType, bool isReplay) {
     UnbindControllers();
-    _playType = options.playType;
-    Bus().Publish(EvReplayGame{.isReplay = true});
-    InitializeLevel(UserLevelInfo::Instance().RealLevel(), /*isReplay=*/true);
+    _playType = playType;
+    Bus().Publish(EvReplayGame{.isReplay = isReplay});
+    InitializeLevel(UserLevelInfo::Instance().RealLevel(), isReplay);
     if (GameStateManager* states = ResolveGameStateManager())
         states->Init();
-    UserInfo::Instance().ResetNumberUsedRestrictReward();
+}
+
+void GameManager::OnSceneLoadFailed(const EvSceneLoadFailed& event) {
+    // The level was left for a scene that will not come, and its screens are gone: it begins the level that is due
+    // now, as that scene would have, which after a win is the next one.
+    LogWarning("[GameManager] {} could not be loaded, so the level begins again here", event.sceneName);
+    _isLeaving = false;
+    _pendingRevive.Stop();
+    // A win locked the model and hid the trays, which a new scene would have had unlocked and shown.
+    _isLockedTouch = false;
+    Bus().Publish(EvLockGamePlayUi{.isLock = false});
+    if (_colorTraySystem)
+        _colorTraySystem->ShowContainer(true);
+    const bool isSameLevel = _levelState && _levelState->Level() == UserLevelInfo::Instance().RealLevel();
+    RebuildLevel(isSameLevel ? _playType : EPlayType::WinNext, isSameLevel);
 }
 
 void GameManager::BackToHome(const HomeOptions& options) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "game/framework/Events.h"
 #include "game/framework/GeneralManager.h"
 #include "game/framework/scenes/ISceneLoading.h"
 #include "game/framework/scenes/SceneTransitionController.h"
@@ -93,8 +94,11 @@ Routine SceneManager::CoLoadScene(SceneRequest request) {
     _asyncOperationProgress = 1;
     Resources().ReleaseUnused();
 
-    if (!load || load->hasFailed)
+    if (!load || load->hasFailed) {
+        // Behind the cover still, so that the scene that stays can set itself right unseen.
+        Bus().Publish(EvSceneLoadFailed{request.name});
         EndTransitionOfFailedLoad();
+    }
     if (usesOverlay)
         co_await HideSceneLoading();
     else
