@@ -52,6 +52,17 @@ TEST_F(LevelMusicTest, AReplayInsideTheLossesFadeBringsTheMusicBack) {
     EXPECT_EQ(tracksBegun, 1);
 }
 
+TEST_F(LevelMusicTest, GoingHomeInsideTheLossesFadeBringsTheMusicBack) {
+    StartAtHome();
+    Play();
+    LoseTheLevel();
+    GiveUp();
+    game.Tap(FindButton("btnHome").value());
+    WaitForScene("Home");
+    RunSeconds(1);
+    EXPECT_TRUE(IsMusicHeard());
+}
+
 TEST_F(LevelMusicTest, AReplayWhileTheMusicPlaysOnLeavesItAlone) {
     StartAtHome();
     Play();

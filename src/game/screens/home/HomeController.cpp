@@ -6,11 +6,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
-#include "game/feedback/music/MusicManagerOld.h"
 #include "game/framework/Core.h"
 #include "game/framework/DelayedCalls.h"
 #include "game/framework/Events.h"
 #include "game/framework/widgets/UIButton.h"
+#include "game/level/LevelMusic.h"
 #include "game/level/hud/GameController.h"
 #include "game/screens/ScreenHelpers.h"
 #include "game/screens/counters/UIResource.h"
@@ -105,9 +105,7 @@ void HomeController::OnEnable() {
     if (!EnsureBootstrapReady())
         return;
     GameService::Instance().SetIsInHome(true);
-    MusicManagerOld* music = MusicManagerOld::TryGetInstance();
-    if (music && !music->IsPlaying())
-        music->PlayDefaultPlaylist();
+    KeepMusicPlaying(MusicManagerOld::TryGetInstance());
 }
 
 void HomeController::OnStart() {
