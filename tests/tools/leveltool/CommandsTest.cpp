@@ -78,6 +78,23 @@ TEST_F(CommandsTest, ALevelThatItsStuckPointsMakeImpossibleIsRefused) {
     EXPECT_THAT(CheckLevel(BuildLevel(source)), testing::ElementsAre(HasSubstr("two trays and five slots")));
 }
 
+TEST_F(CommandsTest, PicturesTakeTheTapesPrintsFromTheContentThatHoldsTheLevel) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "/levels");
+    fs::copy(AssetFolder() + "/levels/stamps.txt", folder + "/levels");
+    fs::copy(AssetFolder() + "/levels/01-parcel.level", folder + "/levels");
+    const std::vector<std::string> draw{"draw", folder + "/look.png", folder + "/levels/01-parcel.level"};
+    EXPECT_EQ(Run(draw), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("has no data/TapeToolSettings"));
+    EXPECT_FALSE(fs::exists(folder + "/look.png"));
+
+    fs::create_directories(folder + "/data");
+    fs::copy(AssetFolder() + "/data/TapeToolSettings.json", folder + "/data");
+    fs::copy(AssetFolder() + "/textures", folder + "/textures", fs::copy_options::recursive);
+    EXPECT_EQ(Run(draw), 0) << errors.str();
+    EXPECT_TRUE(fs::exists(folder + "/look.png"));
+}
+
 TEST_F(CommandsTest, ALineThatIsNotUnderstoodGetsTheUsage) {
     for (const auto& line : {std::vector<std::string>{}, {"polish"}, {"check"}, {"draw", "a.png", "--size", "big"}})
         EXPECT_EQ(Run(line), 2);

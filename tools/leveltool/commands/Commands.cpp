@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "leveltool/output/Baker.h"
 #include "leveltool/output/Painter.h"
+#include "leveltool/output/Prints.h"
 #include "leveltool/source/Words.h"
 #include "leveltool/tapes/Checker.h"
 #include "leveltool/tapes/Difficulty.h"
@@ -221,6 +222,7 @@ bool CommandLine::Draw() {
             source.tapes.clear();
         }
         const Level level = BuildLevel(source);
+        const TapePrints prints = TapePrints::Near(file);
         const Basis start = level.StartRotation();
         const std::array sides{start,
                                start * Turned({0, 90, 0}),
@@ -230,7 +232,7 @@ bool CommandLine::Draw() {
                                Turned({50, 0, 0}) * Turned({0, source.view.y, 0})};
         for (const Basis& side : std::span(sides).first(isGallery ? 1 : sides.size())) {
             view.rotation = side;
-            pictures.push_back(Paint(level, view));
+            pictures.push_back(Paint(level, prints, view));
         }
     });
     const int columns = isGallery ? 5 : _arguments.size() == 1 ? 3 : 6;
@@ -243,7 +245,7 @@ bool CommandLine::Bake() {
     const std::string folder = TakeFirst();
     return ForEachFile([&](const std::string& file) {
         const Level level = LoadChecked(file);
-        Write(folder, BakePictures(level));
+        Write(folder, BakePictures(level, TapePrints::Near(file)));
         // The build takes the template, which comes last, as proof that the whole level is there.
         Write(folder, BakeModel(level));
     });

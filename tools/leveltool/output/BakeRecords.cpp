@@ -45,14 +45,14 @@ Json StuckPointRow(const LevelSource& source) {
 
 } // namespace
 
-std::vector<BakedFile> BakePictures(const Level& level) {
+std::vector<BakedFile> BakePictures(const Level& level, const TapePrints& prints) {
     const auto file = [&](std::string_view kind, const engine::Bitmap& picture) {
         return BakedFile{PicturePath(level.source.number, kind) + ".png", engine::EncodePng(picture)};
     };
     const Basis rotation = level.StartRotation();
-    const engine::Bitmap bare = Paint(level, {.rotation = rotation, .size = CollectionSize, .hasTapes = false});
-    return {file("thumbnail", Paint(level, {.rotation = rotation, .size = ThumbnailSize})), file("unlocked", bare),
-            file("locked", Silhouette(bare.Resized(engine::Size2(ThumbnailSize))))};
+    const engine::Bitmap bare = Paint(level, prints, {.rotation = rotation, .size = CollectionSize, .hasTapes = false});
+    return {file("thumbnail", Paint(level, prints, {.rotation = rotation, .size = ThumbnailSize})),
+            file("unlocked", bare), file("locked", Silhouette(bare.Resized(engine::Size2(ThumbnailSize))))};
 }
 
 std::vector<BakedFile> BakeSheets(std::vector<LevelSource> sources) {

@@ -1,7 +1,7 @@
 #include "leveltool/output/Painter.h"
 
 #include "engine/core/Lists.h"
-#include "leveltool/source/Tints.h"
+#include "leveltool/output/Prints.h"
 
 #include <algorithm>
 
@@ -29,11 +29,22 @@ Vec3 ShadeBoard(const Vertex& point) {
     return Lit(point.colour, point.normal) * (0.985f + 0.05f * flute);
 }
 
-/// One print serves for all colours here: the pictures are small, and are not played.
-Vec3 ShadeTape(const Vertex& point) {
-    const bool isEdge = std::abs(point.uv.y - 0.5f) > 0.43f;
-    const bool isDot = glm::length(Vec2(glm::fract(point.uv.x * 1.25f) - 0.5f, (point.uv.y - 0.5f) * 1.25f)) < 0.2f;
-    const Vec3 colour = isEdge ? point.colour * 0.75f : glm::mix(point.colour, Vec3(1), isDot ? 0.7f : 0.0f);
+/// The print at `uv`, blended from its four nearest pixels; it repeats both ways, as the game's texture does.
+Vec3 Sample(const engine::Bitmap& print, Vec2 uv) {
+    const engine::Size2 size = print.Size();
+    const Vec2 texel = glm::fract(uv) * Vec2(size) - 0.5f;
+    const engine::Size2 corner(glm::floor(texel));
+    const Vec2 share = texel - Vec2(corner);
+    const auto at = [&](int right, int down) {
+        const engine::Color colour =
+            engine::ToColor(print.At((corner.x + right + size.x) % size.x, (corner.y + down + size.y) % size.y));
+        return Vec3(colour.r, colour.g, colour.b);
+    };
+    return glm::mix(glm::mix(at(0, 0), at(1, 0), share.x), glm::mix(at(0, 1), at(1, 1), share.x), share.y);
+}
+
+Vec3 ShadeTape(const engine::Bitmap& print, const Vertex& point) {
+    const Vec3 colour = Sample(print, point.uv);
     return glm::mix(colour, Lit(colour, point.normal), 0.7f);
 }
 
@@ -61,8 +72,9 @@ class Canvas {
 public:
     explicit Canvas(int size) : _size(size), _colours(size * size), _depths(size * size, Far) {}
 
-    /// Positions are in pixels from the top left, with depth in z.
-    void Fill(const Triangle& triangle, Vec3 (*shade)(const Vertex&));
+    /// Positions are in pixels from the top left, with depth in z. `shade` gives the colour of a point within it.
+    template <class Shade>
+    void Fill(const Triangle& triangle, const Shade& shade);
     void Outline(int thickness);
     engine::Bitmap Shrunk() const;
 
@@ -74,7 +86,8 @@ private:
     std::vector<float> _depths;
 };
 
-void Canvas::Fill(const Triangle& triangle, Vec3 (*shade)(const Vertex&)) {
+template <class Shade>
+void Canvas::Fill(const Triangle& triangle, const Shade& shade) {
     const Vec2 a = triangle[0].position;
     const Vec2 b = triangle[1].position;
     const Vec2 c = triangle[2].position;
@@ -156,25 +169,37 @@ Surface StandingParts(const Level& level, const Progress& progress, bool isWhole
     return surface;
 }
 
-Surface RemainingTapes(const Level& level, const Progress& progress, bool showsBlocking) {
+/// A tape still on the model, with the print that it shows.
+struct PrintedTape {
+    Surface skin;
+    const engine::Texture* print = nullptr;
+    float width = 0;
+};
+
+std::vector<PrintedTape> RemainingTapes(const Level& level, const Progress& progress, const TapePrints& prints,
+                                        bool showsBlocking) {
     const std::vector<size_t> free = progress.FreeTapes();
-    Surface surface;
+    std::vector<PrintedTape> tapes;
     for (size_t i = 0; i < level.tapes.size(); ++i) {
         const Tape& tape = level.tapes[i];
         if (progress.IsPeeled(i) || !tape.ribbon.fault.empty())
             continue;
-        const float dullness = showsBlocking && !engine::Contains(free, i) ? 0.4f : 0;
-        for (Triangle triangle : RibbonSkin(level.BoardOf(tape), tape.ribbon, tape.layer)) {
-            for (Vertex& vertex : triangle)
-                vertex.colour = glm::mix(TapeTint(tape.colour), Vec3(0.4f), dullness);
-            surface.push_back(triangle);
-        }
+        const bool isBlocked = showsBlocking && !engine::Contains(free, i);
+        tapes.push_back({RibbonSkin(level.BoardOf(tape), tape.ribbon, tape.layer), &prints.Of(tape.colour, isBlocked),
+                         tape.ribbon.width});
     }
-    return surface;
+    return tapes;
+}
+
+/// The print drawn at the size that one of its tiles covers, as a mipmap would give it, so that a small picture
+/// shows it smooth rather than speckled.
+engine::Bitmap PrintAtScale(const PrintedTape& tape, float zoom) {
+    const int tile = std::max(2, static_cast<int>(std::lround(zoom * tape.width)));
+    return tape.print->Rasterize(engine::Size2(tile));
 }
 
 template <class Visitor>
-void ForEachVertex(std::initializer_list<Surface*> surfaces, Visitor visit) {
+void ForEachVertex(const std::vector<Surface*>& surfaces, Visitor visit) {
     for (Surface* surface : surfaces) {
         for (Triangle& triangle : *surface)
             std::ranges::for_each(triangle, visit);
@@ -183,11 +208,15 @@ void ForEachVertex(std::initializer_list<Surface*> surfaces, Visitor visit) {
 
 } // namespace
 
-engine::Bitmap Paint(const Level& level, const View& view) {
+engine::Bitmap Paint(const Level& level, const TapePrints& prints, const View& view) {
     const Progress progress = PeeledTo(level, view.peeled);
     Surface board = StandingParts(level, progress, view.peeled == 0);
-    Surface tapes = view.hasTapes ? RemainingTapes(level, progress, view.showsBlocking) : Surface();
-    ForEachVertex({&board, &tapes}, [&](Vertex& vertex) {
+    std::vector<PrintedTape> tapes =
+        view.hasTapes ? RemainingTapes(level, progress, prints, view.showsBlocking) : std::vector<PrintedTape>();
+    std::vector<Surface*> surfaces{&board};
+    for (PrintedTape& tape : tapes)
+        surfaces.push_back(&tape.skin);
+    ForEachVertex(surfaces, [&](Vertex& vertex) {
         vertex.position = view.rotation * vertex.position;
         vertex.normal = view.rotation * vertex.normal;
     });
@@ -196,13 +225,16 @@ engine::Bitmap Paint(const Level& level, const View& view) {
         view.isFitted && !board.empty() ? BoundsOf(board) : Bounds{Vec3(-ModelRadius), Vec3(ModelRadius)};
     const auto size = static_cast<float>(view.size * Oversampling);
     const float zoom = Filling * size / std::max(frame.Size().x, frame.Size().y);
-    ForEachVertex({&board, &tapes}, [&](Vertex& vertex) {
+    ForEachVertex(surfaces, [&](Vertex& vertex) {
         vertex.position = (vertex.position - frame.Center()) * Vec3(zoom, -zoom, 1) + Vec3(size / 2, size / 2, 0);
     });
 
     Canvas canvas(view.size * Oversampling);
-    for (const Triangle& triangle : tapes)
-        canvas.Fill(triangle, ShadeTape);
+    for (const PrintedTape& tape : tapes) {
+        const engine::Bitmap print = PrintAtScale(tape, zoom);
+        for (const Triangle& triangle : tape.skin)
+            canvas.Fill(triangle, [&](const Vertex& point) { return ShadeTape(print, point); });
+    }
     // Outer parts come last in the list; drawn first, they save shading what they hide.
     for (size_t i = board.size(); i-- > 0;)
         canvas.Fill(board[i], ShadeBoard);
