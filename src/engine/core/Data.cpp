@@ -5,10 +5,110 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
 constexpr int MaxNesting = 128;
+/// An object up to this size is searched key by key, which is quicker than keeping an index of it.
+constexpr std::size_t WalkedMembers = 64;
+
+/// Builds what `Json::parse` builds, a later duplicate key replacing the earlier one's value in its place. That parser
+/// looks for each new key among all those before it, which costs the square of an object's size, and some documents
+/// hold objects of thousands of keys.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Add(value); }
+    bool string(const std::string& value) { return Add(value); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t /*size*/) { return Open(Json::object()); }
+    bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(const std::string& name) {
+        OpenValue& object = _open.back();
+        Json::object_t& members = object.value->get_ref<Json::object_t&>();
+        std::optional<std::size_t> place = FindPlace(object, name);
+        if (!place) {
+            place = members.size();
+            members.emplace_back(name, nullptr);
+            AddPlaces(object);
+        }
+        _member = &std::next(members.begin(), static_cast<std::ptrdiff_t>(*place))->second;
+        return true;
+    }
+
+    template <class Error>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Error& error) {
+        throw error;
+    }
+
+private:
+    struct OpenValue {
+        Json* value;
+        /// Where each member is, for an object longer than `WalkedMembers`; empty for a shorter one.
+        std::unordered_map<std::string, std::size_t> places;
+    };
+
+    static std::optional<std::size_t> FindPlace(const OpenValue& object, const std::string& name) {
+        const Json::object_t& members = object.value->get_ref<const Json::object_t&>();
+        if (object.places.empty()) {
+            const auto member = std::ranges::find(members, name, &Json::object_t::value_type::first);
+            return member != members.end() ? std::optional<std::size_t>(member - members.begin()) : std::nullopt;
+        }
+        const auto place = object.places.find(name);
+        return place != object.places.end() ? std::optional(place->second) : std::nullopt;
+    }
+
+    /// Brings the object's `places` up to date, once it is too long to walk.
+    static void AddPlaces(OpenValue& object) {
+        const Json::object_t& members = object.value->get_ref<const Json::object_t&>();
+        if (members.size() <= WalkedMembers)
+            return;
+        for (auto member = std::next(members.begin(), static_cast<std::ptrdiff_t>(object.places.size()));
+             member != members.end(); ++member)
+            object.places.emplace(member->first, object.places.size());
+    }
+
+    /// Where the next value goes. The parents of an open value gain nothing until it closes, so this stays valid.
+    Json& Place(Json value) {
+        if (_open.empty())
+            return _root = std::move(value);
+        Json& parent = *_open.back().value;
+        if (parent.is_array())
+            return parent.get_ref<Json::array_t&>().emplace_back(std::move(value));
+        return *_member = std::move(value);
+    }
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json value) {
+        _open.push_back({&Place(std::move(value)), {}});
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    std::vector<OpenValue> _open;
+    /// The member whose key was read last, and whose value comes next.
+    Json* _member = nullptr;
+};
 
 /// A list's item goes by its name where it has one, which is easier to find than an index.
 std::string StepName(const Json& parent, const std::string& key, const Json& child) {
@@ -143,7 +243,9 @@ void Data::Fail(std::string_view problem) const {
 
 Document::Document(std::string name, std::string_view text) : _name(std::move(name)) {
     try {
-        _root = std::make_unique<Json>(Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true));
+        _root = std::make_unique<Json>();
+        TreeBuilder builder(*_root);
+        Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         const std::string_view reason = error.what();
         throw ContentError(fmt::format("{}: {}", _name, reason.substr(reason.find(' ') + 1)));

@@ -1,5 +1,7 @@
 #include "game/data/save/SaveJson.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -41,6 +43,38 @@ TEST(SaveJson, TheLaterOfTwoNamesWinsAndMapsMerge) {
     EXPECT_THAT(ToJson(data), HasSubstr(R"("1000":{"Value":4.0,)"));
     EXPECT_EQ(data.loopLevelHistory, (OrderedMap<int, int>{{7, 1}, {8, 3}, {9, 4}}));
     EXPECT_EQ(data.volumes, (OrderedMap<AudioGroup, float>{{AudioGroup::BGM, 0.5f}, {AudioGroup::SFX, 0.25f}}));
+}
+
+/// The text of a JSON object that maps each number to its place in `numbers`.
+std::string ObjectOf(const std::vector<int>& numbers, int valueOffset = 0) {
+    std::vector<std::string> members;
+    for (std::size_t place = 0; place < numbers.size(); ++place)
+        members.push_back(fmt::format(R"("{}":{})", numbers[place], static_cast<int>(place) + valueOffset));
+    return fmt::format("{{{}}}", fmt::join(members, ","));
+}
+
+TEST(SaveJson, ALongHistoryKeepsItsOrderThroughWritingReadingAndMerging) {
+    std::vector<int> numbers;
+    for (int place = 0; place < 3000; ++place)
+        numbers.push_back(101 + (place * 7919) % 3000);
+    UserData data;
+    data.loopLevelHistory.emplace();
+    for (std::size_t place = 0; place < numbers.size(); ++place)
+        (*data.loopLevelHistory)[numbers[place]] = static_cast<int>(place);
+    const std::string text = ToJson(data);
+    EXPECT_THAT(text, HasSubstr(R"("LoopLevelHistory":)" + ObjectOf(numbers) + R"(,"RecentPlayedLevels":)"));
+    EXPECT_EQ(ToJson(Parsed(text)), text);
+
+    // The second name's entries replace those of the same level where they stand, and the rest follow.
+    const std::vector<int> first(numbers.begin(), numbers.begin() + 200);
+    const std::vector<int> second(numbers.begin() + 100, numbers.begin() + 300);
+    const UserData merged = Parsed(
+        fmt::format(R"({{"LoopLevelHistory":{},"_LoopLevelHistory":{}}})", ObjectOf(first), ObjectOf(second, 5000)));
+    ASSERT_EQ(merged.loopLevelHistory->Entries().size(), 300);
+    for (std::size_t place = 0; place < 300; ++place) {
+        const int value = place < 100 ? static_cast<int>(place) : static_cast<int>(place) - 100 + 5000;
+        EXPECT_EQ(merged.loopLevelHistory->Entries()[place], std::pair(numbers[place], value)) << place;
+    }
 }
 
 TEST(SaveJson, WhateverItWritesReadsBack) {
