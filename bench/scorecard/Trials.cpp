@@ -14,6 +14,7 @@
 #include "scorecard/BareFrame.h"
 #include "support/HeaviestLevel.h"
 #include "support/Memory.h"
+#include "support/SavingPlayer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,7 @@ constexpr int Patience = 30 * Playtest::FramesPerSecond;
 constexpr int PeelsAtOnce = 3;
 constexpr int Rounds = 30;
 constexpr int LevelLoads = 200;
+constexpr int SavesARound = 20;
 
 template <class Work>
 double MillisecondsOf(Work work) {
@@ -209,4 +211,18 @@ Figures LoadManyLevels() {
     const double afterEachOnce = peakOver(HeaviestLevel);
     const double peak = peakOver(LevelLoads);
     return {{"peakMemory", peak}, {"growth", peak - afterEachOnce}};
+}
+
+Figures SaveAtLevels() {
+    // The two levels take turns, so that whatever else the machine does weighs on both alike.
+    std::map<int, std::vector<double>> saves;
+    for (int round = 0; round < Rounds / 3; ++round) {
+        for (const int level : {1000, 5000}) {
+            SavingPlayer player;
+            player.AdvanceTo(level);
+            for (int save = 0; save < SavesARound; ++save)
+                saves[level].push_back(MillisecondsOf([&] { player.EarnACoin(); }));
+        }
+    }
+    return {{"saveAt1000", Percentile(saves[1000], 50)}, {"saveAt5000", Percentile(saves[5000], 50)}};
 }

@@ -19,3 +19,5 @@ Figures StartGame();
 Figures PlayHeaviestLevel();
 /// `peakMemory`, and `growth` over many level loads.
 Figures LoadManyLevels();
+/// `saveAt1000` and `saveAt5000`: what one save takes when the player has reached that level.
+Figures SaveAtLevels();

@@ -11,8 +11,11 @@
 
 namespace {
 
-const std::map<std::string, Figures (*)()> Trials{
-    {"--bare", StartBareWindow}, {"--start", StartGame}, {"--play", PlayHeaviestLevel}, {"--load", LoadManyLevels}};
+const std::map<std::string, Figures (*)()> Trials{{"--bare", StartBareWindow},
+                                                  {"--start", StartGame},
+                                                  {"--play", PlayHeaviestLevel},
+                                                  {"--load", LoadManyLevels},
+                                                  {"--save", SaveAtLevels}};
 
 /// Runs one trial in a new process, and adds `start`: how long that took to its first frame.
 Figures RunApart(const std::string& trial) {
@@ -51,10 +54,12 @@ void PrintScorecard() {
     auto [bare, start] = CompareStarts();
     Figures play = RunApart("--play");
     Figures loads = RunApart("--load");
+    Figures saves = RunApart("--save");
     const double frames = play["frame"] / play["bareFrame"];
     const double spread = play["slowFrame"] / play["frame"];
     const double starts = start["start"] / bare["start"];
     const double extraMemory = loads["peakMemory"] - bare["peakMemory"];
+    const double longSaves = saves["saveAt5000"] / saves["saveAt1000"];
 
     fmt::print("| Figure | Measured | Target | Holds |\n|---|---|---|---|\n");
     PrintRow("Frame on the heaviest level, turning, three tapes peeling",
@@ -78,6 +83,10 @@ void PrintScorecard() {
              "+ 100 MB", extraMemory <= 100);
     PrintRow("Its growth over 200 more level loads", format("{:.1f} MB", std::max(loads["growth"], 0.0)),
              "none (under 1 MB)", loads["growth"] < 1);
+    PrintRow("A save at level 5000, which follows every coin",
+             format("{:.1f} ms: {:.1f} saves at level 1000 of {:.2f} ms", saves["saveAt5000"], longSaves,
+                    saves["saveAt1000"]),
+             "6 saves at level 1000", longSaves <= 6);
 }
 
 void Run(peelbox::Arguments arguments) {
