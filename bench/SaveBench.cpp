@@ -1,5 +1,5 @@
-// A whole save, through the real store on disk. One follows every change of coins or energy, so it must take under 2
-// ms.
+// A whole save, through the real store on disk. One follows every change of coins or energy, so its cost must grow no
+// faster than the record, which remembers every loop level played.
 
 #include "support/Measures.h"
 #include "support/SavingPlayer.h"
