@@ -1,7 +1,13 @@
 #include "e2e/screens/ScreensTest.h"
+#include "engine/core/Geometry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/framework/Core.h"
 #include "game/framework/Events.h"
 #include "game/level/GameManager.h"
+#include "game/level/hud/GameController.h"
+#include "game/screens/counters/UIResource.h"
+#include "game/screens/popups/LoseController.h"
 #include "game/screens/popups/ReviveController.h"
 #include "game/screens/popups/SettingsController.h"
 #include "game/trays/LevelState.h"
@@ -11,6 +17,25 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+
+/// Where each picture of the counters under `root` is drawn, in the virtual screen's units.
+std::vector<Rect> CounterPictures(const Node& root) {
+    std::vector<Rect> pictures;
+    for (const UIResource* counter : root.FindAllInChildren<UIResource>()) {
+        counter->GetNode().ForEachInChildren<Image>(Inactive::Skip, [&](const Image& image) {
+            const auto corners = image.GetNode().Get<RectTransform>()->WorldCorners();
+            if (image.IsActiveAndEnabled())
+                pictures.push_back({Vec2(corners[0]), Vec2(corners[2])});
+        });
+    }
+    return pictures;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 0.5f;
+    return outer.min.x <= inner.min.x + Slack && outer.min.y <= inner.min.y + Slack &&
+           outer.max.x >= inner.max.x - Slack && outer.max.y >= inner.max.y - Slack;
+}
 
 class PopupsTest : public ScreensTest {
 protected:
@@ -30,6 +55,25 @@ protected:
         ExpectPlayGoesOn();
         EXPECT_EQ(State().completedTapes, 0);
         EXPECT_EQ(State().energy, energy);
+    }
+
+    /// Each picture of the HUD's counters that the popup's counters overlap must lie wholly under one of them, on each
+    /// shape of screen; else a sliver of it shows, dimmed, beside the popup's own.
+    void ExpectHudCountersHidden(const Node& popup) {
+        const Node& hud = Find<GameController>().GetNode();
+        for (const Size2& size : {Size2(540, 960), Size2(540, 1200), Size2(720, 960)}) {
+            devices.display.size = size;
+            RunSeconds(0.5f);
+            const std::vector<Rect> covers = CounterPictures(popup);
+            ASSERT_FALSE(covers.empty()) << popup.Name();
+            for (const Rect& shown : CounterPictures(hud)) {
+                if (std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(cover, shown); }))
+                    continue;
+                EXPECT_TRUE(std::ranges::any_of(covers, [&](const Rect& cover) { return Covers(cover, shown); }))
+                    << popup.Name() << " at " << size.x << "x" << size.y << " leaves a HUD picture showing from ("
+                    << shown.min.x << ", " << shown.min.y << ") to (" << shown.max.x << ", " << shown.max.y << ")";
+            }
+        }
     }
 };
 
@@ -59,6 +103,15 @@ TEST_F(PopupsTest, AnEarlyWinPaysOnceAndLeadsOnAlsoWhenAPopupCoversIt) {
     Core::Add<SettingsController>(SettingsController::NAME);
     WaitFor("the next level", [this] { return !IsOpen("Win"); });
     EXPECT_EQ(State().coins, 260);
+}
+
+TEST_F(PopupsTest, ThePopupsOfALossHideTheHudCountersUnderTheirOwn) {
+    Begin();
+    GameStateManager::Instance().ChangeState(GameStateEnum::Lose);
+    WaitForScreen("Revive");
+    ExpectHudCountersHidden(Find<ReviveController>().GetNode());
+    GiveUp();
+    ExpectHudCountersHidden(Find<LoseController>().GetNode());
 }
 
 TEST_F(PopupsTest, AReviveThatIsCoveredAsItOpensStillHasItsPrice) {
