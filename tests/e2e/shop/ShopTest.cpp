@@ -219,7 +219,36 @@ TEST_F(ShopTest, TheDealRevivesFromThePopupAndFromTheShopOverIt) {
     }
 }
 
+TEST_F(ShopTest, TheCoinKeysPayOnlyWithTheDeveloperTools) {
+    for (const bool developerTools : {false, true}) {
+        SCOPED_TRACE(developerTools ? "with the developer tools" : "without them");
+        game.Quit();
+        game.Options().launch.developerTools = developerTools;
+        StartAtHome();
+        const int gain = developerTools ? 50 : 0;
+        int coins = User().Coin();
+        const auto pressEachKey = [&] {
+            for (const char* key : {"A", "Keypad 1"}) {
+                devices.input.PressKey(key);
+                ExpectBalance(coins += gain);
+            }
+        };
+        OpenShopPage();
+        pressEachKey();
+
+        // Short of coins, "Revive" opens the shop, where a stray key must not pay for the revive.
+        Press("Button Home");
+        Play();
+        User().SetCoin(coins = 0);
+        LoseTheLevel();
+        Press("btnReviveByCoin");
+        WaitForScreen("Shop");
+        pressEachKey();
+    }
+}
+
 TEST_F(ShopTest, TheCoinKeyNeedsNoToast) {
+    game.Options().launch.developerTools = true;
     StartAtHome();
     const int coins = User().Coin();
     Find<SimpleNotify>().GetNode().Destroy();

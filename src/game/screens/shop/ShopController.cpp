@@ -2,14 +2,11 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/scene/Input.h"
 #include "engine/ui/input/ScrollView.h"
 #include "engine/ui/layout/Layouts.h"
-#include "game/data/profile/UserInfo.h"
 #include "game/framework/Core.h"
 #include "game/framework/widgets/ScrollViewFocusFunctions.h"
 #include "game/framework/widgets/UIButton.h"
-#include "game/screens/shop/StoreGrant.h"
 
 namespace peelbox {
 
@@ -22,7 +19,6 @@ namespace {
 /// Room below the list's last entry; at home the tab bar needs its share.
 constexpr float BottomInsetInHome = 600;
 constexpr float BottomInsetInLevel = 400;
-constexpr float CoinsPerKeyPress = 50;
 
 } // namespace
 
@@ -47,13 +43,6 @@ void ShopController::OnEnable() {
         padding.bottom = isInHome ? BottomInsetInHome : BottomInsetInLevel;
         _contentLayout->SetPadding(padding);
     }
-}
-
-void ShopController::OnUpdate() {
-    if (!GetInput().WasKeyPressed("Keypad 1") && !GetInput().WasKeyPressed("A"))
-        return;
-    UserInfo::Instance().UpdateResource(ID::Coin, CoinsPerKeyPress);
-    HandlePendingCoinUiRefresh(DefaultCoinSource());
 }
 
 } // namespace peelbox

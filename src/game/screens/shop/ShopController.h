@@ -26,7 +26,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnUpdate() override;
 
     engine::Handle<UIButton> _closeBtn;
     engine::Handle<engine::ScrollView> _scroll;
