@@ -2,12 +2,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "game/framework/Core.h"
 #include "game/framework/Events.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/GameController.h"
 #include "game/screens/counters/UIResource.h"
 #include "game/screens/popups/LoseController.h"
+#include "game/screens/popups/RefillLifeController.h"
 #include "game/screens/popups/ReviveController.h"
 #include "game/screens/popups/SettingsController.h"
 #include "game/trays/LevelState.h"
@@ -112,6 +114,34 @@ TEST_F(PopupsTest, ThePopupsOfALossHideTheHudCountersUnderTheirOwn) {
     ExpectHudCountersHidden(Find<ReviveController>().GetNode());
     GiveUp();
     ExpectHudCountersHidden(Find<LoseController>().GetNode());
+}
+
+TEST_F(PopupsTest, TheRefillShowsOneTimeToTheNextEnergyFromTheFrameItOpens) {
+    struct Opening {
+        int energy;
+        const char* button;
+        /// Spent away before, so that the popup sees an energy come.
+        double secondsAway;
+    };
+    for (const auto& [energy, button, secondsAway] :
+         {Opening{3, "btnAddEnergy", 0}, Opening{0, "Button Play", 0}, Opening{3, "btnAddEnergy", 1795.5}}) {
+        game.Quit();
+        StartAtHome();
+        User().SetEnergy(energy);
+        if (secondsAway > 0)
+            Away(secondsAway);
+        Press(button);
+        WaitFor("the refill", [this] { return IsOpen("RefillLife"); });
+        const Node& popup = Find<RefillLifeController>().GetNode();
+        const Handle<Text> text(popup.FindDescendant("Time")->Get<Text>());
+        const Handle<Text> counter(popup.FindDescendant("RefillEnergy")->Find("Amount")->Get<Text>());
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            ASSERT_EQ(text->GetText(), counter->GetText())
+                << button << " after " << secondsAway << " s, frame " << frame;
+            RunFrames();
+        }
+        EXPECT_EQ(State().energy, energy + (secondsAway > 0 ? 1 : 0));
+    }
 }
 
 TEST_F(PopupsTest, AReviveThatIsCoveredAsItOpensStillHasItsPrice) {

@@ -136,8 +136,7 @@ void UIResource::OnEnable() {
     if (!_cdLb || _type != ID::Energy)
         return;
     _cdLb->GetNode().SetActive(_isShowCdTime);
-    if (_isShowCdTime)
-        _updateTimeRoutine = StartRoutine(UpdateCdTimeRoutine());
+    StartUpdateCdTime();
 }
 
 void UIResource::OnDisable() {
@@ -207,6 +206,14 @@ void UIResource::AttractorCoin() {
         UpdateUi();
     }));
     LogInfo("AttractorCoin End");
+}
+
+bool UIResource::StartUpdateCdTime() {
+    _updateTimeRoutine.Stop();
+    if (!_cdLb || _type != ID::Energy || !_isShowCdTime)
+        return false;
+    _updateTimeRoutine = StartRoutine(UpdateCdTimeRoutine());
+    return true;
 }
 
 Routine UIResource::UpdateCdTimeRoutine() {

@@ -30,6 +30,8 @@ public:
     virtual void OnAdd();
     /// `actionMoreOnAddCoin` runs once, after the next "+" of a coin counter.
     void ChangeIsAdd(bool inHome, engine::Action actionMoreOnAddCoin = {});
+    /// Restarts the energy countdown, whose first pass runs at once. False for a counter that runs none.
+    bool StartUpdateCdTime();
 
     /// Flies coins here from `source`, and counts up as the first lands. Without `isAttract` it only redraws.
     void OnAttractorCoin(bool isAttract, const engine::Node* source);

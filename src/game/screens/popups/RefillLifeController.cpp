@@ -72,7 +72,7 @@ void RefillLifeController::Init(bool isInHome, bool isShowBySettingReplay) {
     SetShown(_btnRefillByAds, HasReachedLevel("lv_show_reward_life_ads"));
     if (isInHome)
         Bus().Publish(EvShowRefillPopupInHome{.isShowInHome = true});
-    UpdateCdTime(GetCurrentEnergyCountdown());
+    RefreshCountdownUi();
 }
 
 void RefillLifeController::OnKeyBack() {
@@ -110,6 +110,14 @@ void RefillLifeController::OnEnable() {
 
 void RefillLifeController::OnCountdown(const EvCountCdEnergyTime& event) {
     UpdateCdTime(event.time);
+}
+
+void RefillLifeController::RefreshCountdownUi() {
+    const float time = GetCurrentEnergyCountdown();
+    // Settling may have moved the countdown's end since the counter last read it. Its tick at once brings its own
+    // reading here, so that the two show the same time.
+    if (!_energyUi || !_energyUi->StartUpdateCdTime())
+        UpdateCdTime(time);
 }
 
 void RefillLifeController::UpdateCdTime(float time) {

@@ -31,6 +31,8 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnCountdown(const EvCountCdEnergyTime& event);
+    /// Settles what has regenerated, and shows the time to the next energy.
+    void RefreshCountdownUi();
     void UpdateCdTime(float time);
 
     void OnClickBtnX();
@@ -40,6 +42,8 @@ private:
     void Leave(engine::Action onClosed = {});
 
     engine::Handle<UIResource> _coinUi;
+    /// Its countdown is the one that this popup shows, so that the two never read the clock apart.
+    engine::Handle<UIResource> _energyUi;
     engine::Handle<UIButton> _btnX;
     engine::Handle<UIButton> _btnRefillByAds;
     engine::Handle<UIButton> _btnRefillByCoin;
@@ -53,8 +57,8 @@ private:
     bool _isRefilling = false;
     bool _isClosing = false;
 
-    ENGINE_FIELDS(RefillLifeController, BasePopup, _coinUi, _btnX, _btnRefillByAds, _btnRefillByCoin, _priceTxt,
-                  _lifeRemainsTxt, _timeTxt)
+    ENGINE_FIELDS(RefillLifeController, BasePopup, _coinUi, _energyUi, _btnX, _btnRefillByAds, _btnRefillByCoin,
+                  _priceTxt, _lifeRemainsTxt, _timeTxt)
 };
 
 } // namespace peelbox
