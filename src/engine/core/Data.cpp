@@ -1,18 +1,15 @@
 #include "engine/core/Data.h"
 
+#include "engine/core/KeyIndex.h"
 #include "engine/core/Lists.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <unordered_map>
-
 namespace engine {
 namespace {
 
 constexpr int MaxNesting = 128;
-/// An object up to this size is searched key by key, which is quicker than keeping an index of it.
-constexpr std::size_t WalkedMembers = 64;
 
 /// Builds what `Json::parse` builds, a later duplicate key replacing the earlier one's value in its place. That parser
 /// looks for each new key among all those before it, which costs the square of an object's size, and some documents
@@ -37,12 +34,13 @@ public:
     bool key(const std::string& name) {
         OpenValue& object = _open.back();
         Json::object_t& members = object.value->get_ref<Json::object_t&>();
-        std::optional<std::size_t> place = FindPlace(object, name);
+        std::optional<std::size_t> place = object.keys.Find(members, name, &Json::object_t::value_type::first);
         if (!place) {
             place = members.size();
             members.emplace_back(name, nullptr);
-            AddPlaces(object);
+            object.keys.Update(members, &Json::object_t::value_type::first);
         }
+        // The object's own `operator[]` takes a key.
         _member = &std::next(members.begin(), static_cast<std::ptrdiff_t>(*place))->second;
         return true;
     }
@@ -55,29 +53,9 @@ public:
 private:
     struct OpenValue {
         Json* value;
-        /// Where each member is, for an object longer than `WalkedMembers`; empty for a shorter one.
-        std::unordered_map<std::string, std::size_t> places;
+        /// The members of an object, by their keys.
+        KeyIndex<std::string> keys;
     };
-
-    static std::optional<std::size_t> FindPlace(const OpenValue& object, const std::string& name) {
-        const Json::object_t& members = object.value->get_ref<const Json::object_t&>();
-        if (object.places.empty()) {
-            const auto member = std::ranges::find(members, name, &Json::object_t::value_type::first);
-            return member != members.end() ? std::optional<std::size_t>(member - members.begin()) : std::nullopt;
-        }
-        const auto place = object.places.find(name);
-        return place != object.places.end() ? std::optional(place->second) : std::nullopt;
-    }
-
-    /// Brings the object's `places` up to date, once it is too long to walk.
-    static void AddPlaces(OpenValue& object) {
-        const Json::object_t& members = object.value->get_ref<const Json::object_t&>();
-        if (members.size() <= WalkedMembers)
-            return;
-        for (auto member = std::next(members.begin(), static_cast<std::ptrdiff_t>(object.places.size()));
-             member != members.end(); ++member)
-            object.places.emplace(member->first, object.places.size());
-    }
 
     /// Where the next value goes. The parents of an open value gain nothing until it closes, so this stays valid.
     Json& Place(Json value) {

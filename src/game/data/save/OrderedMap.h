@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
-#include <unordered_map>
+#include "engine/core/KeyIndex.h"
+
 #include <utility>
 #include <vector>
 
@@ -21,12 +21,8 @@ public:
     }
 
     const Value* Find(const Key& key) const {
-        if (_places.empty()) {
-            const auto entry = std::ranges::find(_entries, key, &Entry::first);
-            return entry != _entries.end() ? &entry->second : nullptr;
-        }
-        const auto place = _places.find(key);
-        return place != _places.end() ? &_entries[place->second].second : nullptr;
+        const std::optional<std::size_t> place = _index.Find(_entries, key, &Entry::first);
+        return place ? &_entries[*place].second : nullptr;
     }
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
@@ -35,7 +31,7 @@ public:
         if (Value* value = Find(key))
             return *value;
         _entries.emplace_back(key, std::move(initial));
-        AddPlaces();
+        _index.Update(_entries, &Entry::first);
         return _entries.back().second;
     }
     Value& operator[](const Key& key) { return FindOrAdd(key); }
@@ -44,21 +40,8 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
-    /// A map up to this size is searched entry by entry, which is quicker than keeping an index of it.
-    static constexpr std::size_t WalkedEntries = 64;
-
-    /// Brings `_places` up to date, once the map is too long to walk.
-    void AddPlaces() {
-        if (_entries.size() <= WalkedEntries)
-            return;
-        for (std::size_t entry = _places.size(); entry < _entries.size(); ++entry)
-            _places.emplace(_entries[entry].first, entry);
-    }
-
     std::vector<Entry> _entries;
-    /// Where each entry is, for a map longer than `WalkedEntries`; empty for a shorter one. It is only ever looked up,
-    /// so its hash order never shows.
-    std::unordered_map<Key, std::size_t> _places;
+    engine::KeyIndex<Key> _index;
 };
 
 } // namespace peelbox
