@@ -28,6 +28,9 @@ constexpr std::string_view Usage = R"(usage: peelbox [FLAG...]
 Drag to turn the model, turn the wheel to zoom, and click a tape to peel it.
 )";
 
+/// For the player, when the game cannot go on: its own files, which would hold such texts, are what is damaged.
+constexpr std::string_view DamagedGameText = "游戏文件已损坏，请重新安装游戏。";
+
 struct Options {
     std::string dataFolder;
     WindowOptions window{.title = "Peelbox"};
@@ -76,7 +79,7 @@ void ShowIcon(Window& window) {
 
 void RunUntilClosed(World& world, DesktopDevices& devices) {
     WindowInput& input = devices.input;
-    for (input.Poll(); !input.IsQuitRequested() && !world.HasQuit(); input.Poll()) {
+    for (input.Poll(); !input.IsQuitRequested() && !world.HasQuit() && world.Failure().empty(); input.Poll()) {
         world.SetFocused(input.IsFocused());
         world.SetPaused(input.IsMinimized());
         if (world.IsPaused()) {
@@ -91,6 +94,17 @@ void RunUntilClosed(World& world, DesktopDevices& devices) {
     world.Quit();
 }
 
+/// Throws when the game cannot go on from its files.
+void RunGame(DesktopDevices& devices, const LaunchOptions& launch) {
+    World world(devices.All(), std::random_device()());
+    Launch(world, launch);
+    GetRenderer().SetBackend(MakeGlesBackend());
+    ShowIcon(devices.window);
+    RunUntilClosed(world, devices);
+    if (!world.Failure().empty())
+        throw std::runtime_error(world.Failure());
+}
+
 void Play(Arguments arguments) {
     const std::optional<Options> options = ReadOptions(std::move(arguments));
     if (!options)
@@ -100,11 +114,13 @@ void Play(Arguments arguments) {
         return;
     }
     DesktopDevices devices(options->dataFolder, options->window);
-    World world(devices.All(), std::random_device()());
-    Launch(world, options->launch);
-    GetRenderer().SetBackend(MakeGlesBackend());
-    ShowIcon(devices.window);
-    RunUntilClosed(world, devices);
+    try {
+        RunGame(devices, options->launch);
+    } catch (const std::exception& failure) {
+        // Whoever started the game from the desktop sees no standard error.
+        devices.window.ShowErrorBox("Peelbox", fmt::format("{}\n\n{}", DamagedGameText, failure.what()));
+        throw;
+    }
 }
 
 } // namespace

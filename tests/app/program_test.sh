@@ -42,5 +42,27 @@ game=
 [[ -s $work/data/peelbox/store.db ]] || fail "nothing was saved"
 ! grep -E '^[0-9:.]+ E ' "$work/log" || fail "it logged errors"
 
-rm -r "$work/installed/share/peelbox/Scenes"
+# ends_for_damage FILE COMMAND...: the start cannot go on, and no screen is left that could say so.
+ends_for_damage() {
+    local said
+    said=$(timeout 120 "${@:2}" <<<'frames 300' 2>&1)
+    (($? == 1)) && [[ $said == *"Scenes/$1.json: "* && $(tail -n 1 <<<"$said") == *": the game's files are damaged, "*"\"$1\""*"install the game again" ]] ||
+        fail "with a damaged $1 '${*:2}' said: $said"
+}
+
+scenes=$work/installed/share/peelbox/Scenes
+mkdir -p "$work/overlay/Scenes"
+for scene in Entry DataLoading; do
+    cp "$scenes/$scene.json" "$work/$scene.json"
+    for damage in 'not JSON' '{"children": [{"Lump": {}}]}'; do
+        echo "$damage" >"$scenes/$scene.json"
+        ends_for_damage "$scene" "$peelbox" --size 180x320
+        mv "$scenes/$scene.json" "$work/overlay/Scenes/$scene.json"
+        ends_for_damage "$scene" "$2/bin/playtest" --no-draw --overlay "$work/overlay"
+        rm "$work/overlay/Scenes/$scene.json"
+    done
+    cp "$work/$scene.json" "$scenes/$scene.json"
+done
+
+rm -r "$scenes"
 refuses 1 'no scene "Entry"'

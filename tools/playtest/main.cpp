@@ -117,6 +117,8 @@ void Serve(Arguments arguments) {
     for (std::string line; !interpreter.HasQuit() && std::cout && std::getline(std::cin, line);)
         std::cout << interpreter.Run(line) << '\n' << std::flush;
     game.Quit();
+    if (!interpreter.Failure().empty())
+        throw std::runtime_error(interpreter.Failure());
 }
 
 } // namespace

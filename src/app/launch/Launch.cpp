@@ -2,9 +2,13 @@
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/data/startup/BootProfiler.h"
+#include "game/data/startup/EntryScene.h"
 #include "game/devtools/DeveloperTools.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 
@@ -30,8 +34,18 @@ void Launch(World& world, const LaunchOptions& options) {
     world.Install(std::make_unique<ResourceStore>(options.contentFolders));
     if (options.developerTools)
         world.Service<DeveloperTools>();
-    if (!Scenes().Load(options.scene))
+    const std::string scene = fmt::format("the scene \"{}\"", options.scene);
+    std::shared_ptr<SceneLoad> first;
+    try {
+        first = Scenes().Load(options.scene);
+    } catch (const ContentError& fault) {
+        LogError("{}", fault.what());
+        throw std::runtime_error(DamagedFilesError(scene));
+    }
+    if (!first)
         throw std::runtime_error("the game's assets have no scene \"" + options.scene + "\"");
+    // No scene stands behind the first one to tell the player.
+    first->failed.Connect(nullptr, [scene] { FailToStart(scene); });
     BootProfiler::AfterSplashScreen();
     BootProfiler::BeforeSplashScreen();
 }

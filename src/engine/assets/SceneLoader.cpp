@@ -34,6 +34,8 @@ void SceneLoader::RunRequests() {
             // Only an activation that got through has marked the load done.
             request.load->hasFailed = !request.load->isDone;
             request.load->isDone = true;
+            if (request.load->hasFailed)
+                request.load->failed.Emit();
         } else {
             request.load->progress = ProgressWhileHeld;
             _requests.push_back(std::move(request));

@@ -32,6 +32,8 @@ struct SceneLoad {
     bool hasFailed = false;
     /// After the loader's `Loaded`.
     Signal<> completed;
+    /// In place of `completed`, for a scene that turned out to be faulty.
+    Signal<> failed;
 };
 
 /// Changes scenes at the very end of a frame: the old scene is destroyed, `Unloaded` is raised, the new one's wake and

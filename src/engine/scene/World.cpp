@@ -149,6 +149,11 @@ void World::Quit() {
     _devices.store.Flush();
 }
 
+void World::Fail(std::string error) {
+    if (_failure.empty())
+        _failure = std::move(error);
+}
+
 void World::Notify(const std::function<void(Component&)>& notice) {
     std::vector<Component*> components = FindAll<Component>();
     std::ranges::stable_sort(components, {}, &Component::ExecutionOrder);

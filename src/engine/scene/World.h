@@ -67,6 +67,11 @@ public:
     void Quit();
     bool IsPaused() const { return _paused; }
     bool HasQuit() const { return _quit; }
+    /// The game cannot go on: the program around it is to end with this error, after the frame that asks. The first
+    /// reason counts.
+    void Fail(std::string error);
+    /// Empty unless the game has failed.
+    const std::string& Failure() const { return _failure; }
 
     const Devices& GetDevices() const { return _devices; }
     const FrameTime& Time() const { return _time; }
@@ -180,6 +185,7 @@ private:
     bool _paused = false;
     bool _focused = true;
     bool _quit = false;
+    std::string _failure;
     bool _tearingDown = false;
 };
 

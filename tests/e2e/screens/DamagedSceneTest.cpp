@@ -1,4 +1,6 @@
 #include "e2e/screens/ScreensTest.h"
+#include "engine/core/Files.h"
+#include "engine/ui/input/Slider.h"
 #include "game/framework/scenes/SceneTransitionController.h"
 #include "playtest/driver/Solving.h"
 #include "support/TestFolders.h"
@@ -28,21 +30,48 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 class DamagedSceneTest : public ScreensTest, public testing::WithParamInterface<Damage> {
 protected:
     DamagedSceneTest() {
-        std::filesystem::create_directories(overlay.Path() + "/Scenes");
         // In place before the game starts, as the store looks for each file in the folders it had then.
-        for (const char* scene : {"Game", "Home"})
-            std::filesystem::copy_file(AssetFolder() + "/Scenes/" + scene + ".json", SceneFile(scene));
+        for (const char* file :
+             {"Scenes/Entry", "Scenes/DataLoading", "Scenes/Game", "Scenes/Home", "data/_Container", "data/Notify"}) {
+            std::filesystem::create_directories(std::filesystem::path(OverlayFile(file)).parent_path());
+            std::filesystem::copy_file(AssetFolder() + "/" + file + ".json", OverlayFile(file));
+        }
         auto& folders = game.Options().launch.contentFolders;
         folders.insert(folders.begin(), overlay.Path());
     }
 
-    std::string SceneFile(std::string_view scene) const {
-        return fmt::format("{}/Scenes/{}.json", overlay.Path(), scene);
-    }
+    std::string OverlayFile(std::string_view file) const { return fmt::format("{}/{}.json", overlay.Path(), file); }
+
+    void DamageFile(std::string_view file) { std::ofstream(OverlayFile(file)) << GetParam().json; }
 
     void Damage(const std::string& scene) {
         damaged = scene;
-        std::ofstream(SceneFile(scene)) << GetParam().json;
+        DamageFile("Scenes/" + scene);
+    }
+
+    /// The loading scene stays, with its bar stopped and nothing to press, and tells the player what to do.
+    void ExpectTheLoadingScreenToSayTheFilesAreDamaged() {
+        WaitFor("the notice", [this] { return Shows("游戏文件已损坏"); });
+        EXPECT_EQ(State().scene, "DataLoading");
+        EXPECT_THAT(State().texts, testing::ElementsAre("游戏文件已损坏\n请重新安装游戏"));
+        const float bar = Find<Slider>().Value();
+        RunSeconds(3);
+        EXPECT_EQ(Find<Slider>().Value(), bar);
+        EXPECT_THAT(State().buttons, testing::IsEmpty());
+    }
+
+    /// The first frame that can tell of the failure throws it.
+    void ExpectTheGameToEnd() {
+        try {
+            RunSeconds(5);
+            ADD_FAILURE() << "the game goes on: " << testing::PrintToString(State().texts);
+        } catch (const GameFailure& failure) {
+            EXPECT_EQ(failure.what(), fmt::format("the game's files are damaged, as the scene \"{}\" cannot be "
+                                                  "loaded: install the game again",
+                                                  damaged));
+        }
+        EXPECT_FALSE(game.IsRunning());
+        EXPECT_THROW(RunFrames(), GameFailure);
     }
 
     /// The curtain has come and gone, and the errors of the damaged scene are taken.
@@ -117,6 +146,43 @@ TEST_P(DamagedSceneTest, GoingHomeBeginsTheLevelAgainAndItCanBeLeftOnceMore) {
     LoseTheLevel();
     GiveUp();
     LeaveAndWaitForTheLevelToBeginAgain("btnHome");
+}
+
+TEST_P(DamagedSceneTest, AStartThatCannotOpenItsNextSceneSaysSoOnTheLoadingScreen) {
+    // Level 1 goes straight into a level, and any later level home.
+    for (const auto& [scene, level] : {std::pair{"Game", 1}, std::pair{"Home", PlainLevel}}) {
+        SCOPED_TRACE(scene);
+        game.Quit();
+        devices.store.SetInt("save_progress_level", level);
+        Damage(scene);
+        ExpectTheLoadingScreenToSayTheFilesAreDamaged();
+        TakeTheErrors();
+        std::ofstream(OverlayFile("Scenes/" + damaged)) << ReadFile(AssetFolder() + "/Scenes/" + damaged + ".json");
+    }
+}
+
+TEST_P(DamagedSceneTest, DataThatCannotBeLoadedIsToldOfOnTheLoadingScreen) {
+    // Without the container the sheets are read one by one, so both must be damaged.
+    DamageFile("data/_Container");
+    DamageFile("data/Notify");
+    ExpectTheLoadingScreenToSayTheFilesAreDamaged();
+    EXPECT_GT(TakeErrors("data/Notify.json"), 0);
+    EXPECT_EQ(TakeErrors("failed to restore any valid sheet data"), 1);
+    EXPECT_EQ(TakeErrors("Data loading failed"), 1);
+    EXPECT_EQ(TakeErrors("aborted scene transition"), 1);
+}
+
+TEST_P(DamagedSceneTest, ALoadingSceneThatCannotBeLoadedEndsTheGame) {
+    Damage("DataLoading");
+    ExpectTheGameToEnd();
+    TakeTheErrors();
+}
+
+TEST_P(DamagedSceneTest, AnEntrySceneThatCannotBeLoadedEndsTheGame) {
+    Damage("Entry");
+    ExpectTheGameToEnd();
+    // Nothing was there yet to ask for it, so the failure to load it is not logged apart.
+    EXPECT_EQ(TakeErrors(FileInErrors()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSceneTest,

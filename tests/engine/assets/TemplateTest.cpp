@@ -149,12 +149,16 @@ TEST_F(Content, AHeldLoadWaitsAndAFaultySceneLeavesTheOldOne) {
     EXPECT_EQ(Scenes().Load("Nowhere"), nullptr);
 
     const auto load = Scenes().Load("Broken");
+    int failures = 0;
+    load->failed.Connect(nullptr, [&] { ++failures; });
+    load->completed.Connect(nullptr, [] { ADD_FAILURE() << "a faulty scene completed"; });
     load->allowActivation = false;
     RunFrames(3);
     EXPECT_FALSE(load->isDone);
     load->allowActivation = true;
     RunFrames();
     EXPECT_TRUE(load->isDone && load->hasFailed);
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(TakeErrors("Scenes/Broken.json"), 1);
     EXPECT_TRUE(old);
 }

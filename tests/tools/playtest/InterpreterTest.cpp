@@ -41,6 +41,16 @@ TEST_F(InterpreterTest, RefusesBadCommandsAndGoesOn) {
     EXPECT_EQ(Ask("state")["scene"], "Playground");
 }
 
+TEST(InterpreterEndTest, AGameThatCannotStartEndsTheSessionWithItsFailure) {
+    Playtest game{{.launch = {{FixtureFolder(), AssetFolder(), GeneratedFolder()}, "Nowhere"}}};
+    Interpreter interpreter{game};
+    EXPECT_EQ(interpreter.Run("store Level 3"), R"({"ok":true})");
+    EXPECT_FALSE(interpreter.HasQuit());
+    EXPECT_EQ(interpreter.Run("frames 1"), R"({"ok":false,"error":"the game's assets have no scene \"Nowhere\""})");
+    EXPECT_TRUE(interpreter.HasQuit());
+    EXPECT_EQ(interpreter.Failure(), R"(the game's assets have no scene "Nowhere")");
+}
+
 TEST_F(InterpreterTest, FillsTheStoreBeforeTheGameStarts) {
     Do({"store Level -12", R"(store Name "two words")"});
     EXPECT_EQ(Ask("store Level")["value"], -12);

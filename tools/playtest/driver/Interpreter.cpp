@@ -57,6 +57,10 @@ std::string Interpreter::Run(std::string_view line) {
     try {
         CommandLine words(line);
         Dispatch(words, answer);
+    } catch (const GameFailure& failure) {
+        answer = {{"ok", false}, {"error", failure.what()}};
+        _failure = failure.what();
+        _hasQuit = true;
     } catch (const std::exception& failure) {
         answer = {{"ok", false}, {"error", failure.what()}};
     }

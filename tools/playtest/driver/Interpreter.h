@@ -15,7 +15,10 @@ public:
 
     /// Answers with one line of JSON, also when the command is bad or fails.
     std::string Run(std::string_view line);
+    /// Also once the game has ended itself.
     bool HasQuit() const { return _hasQuit; }
+    /// Why the game ended itself; empty while it has not.
+    const std::string& Failure() const { return _failure; }
 
 private:
     void Dispatch(CommandLine& line, engine::Json& answer);
@@ -41,6 +44,7 @@ private:
     std::vector<std::string> _lines;
     int _errors = 0;
     bool _hasQuit = false;
+    std::string _failure;
     engine::LogSink _sink;
 };
 

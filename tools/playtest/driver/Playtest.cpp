@@ -28,13 +28,20 @@ Playtest::Playtest(PlaytestOptions options, KeyValueStore* store)
 Playtest::~Playtest() = default;
 
 void Playtest::Start() {
+    if (!_failure.empty())
+        throw GameFailure(_failure);
     if (_world)
         return;
     auto world =
         std::make_unique<World>(engine::Devices{_devices.clock, _devices.display, _devices.input, _store,
                                                 _devices.audio, _devices.vibrator, _devices.host, _devices.network},
                                 _options.seed);
-    Launch(*world, _options.launch);
+    try {
+        Launch(*world, _options.launch);
+    } catch (const std::exception& failure) {
+        _failure = failure.what();
+        throw GameFailure(_failure);
+    }
     GetMixer().VoiceStarted().Connect(nullptr, [this](const Voice& voice) { _sounds.push_back(SoundId(voice)); });
     GetRenderer().SetDrawsFrames(_options.drawsFrames);
     if (_options.drawsFrames)
@@ -77,6 +84,11 @@ void Playtest::RunFrames(int count) {
             GetRenderer().Finish();
         if (_observer)
             _observer->AfterFrame();
+        if (!_world->Failure().empty()) {
+            _failure = _world->Failure();
+            Quit();
+            throw GameFailure(_failure);
+        }
     }
 }
 

@@ -19,6 +19,12 @@ struct PlaytestOptions {
     bool drawsFrames = false;
 };
 
+/// The game has ended itself, as it cannot go on from its files; what tried to run it gets this.
+class GameFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Watches a playtest. What it throws reaches whoever asked for the frame.
 class PlaytestObserver {
 public:
@@ -48,6 +54,7 @@ public:
     void SetObserver(PlaytestObserver* observer) { _observer = observer; }
 
     /// Makes the world unless it runs already; whatever needs a world calls this. The first frame loads the scene.
+    /// Throws a `GameFailure` once the game has failed, from then on.
     void Start();
     bool IsRunning() const { return _world != nullptr; }
     /// As closing the window does. The game can be started again, on the same devices.
@@ -55,6 +62,7 @@ public:
     /// Ends the game without a quit notice, as killing the process does.
     void Kill();
 
+    /// Throws a `GameFailure` after the frame in which the game fails.
     void RunFrames(int count = 1);
     /// Runs frames until `condition` holds; false when that takes more than `maxFrames`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int maxFrames);
@@ -94,6 +102,8 @@ private:
     std::unique_ptr<engine::World> _world;
     PlaytestObserver* _observer = nullptr;
     bool _hasBackend = false;
+    /// Why the game ended itself; empty while it has not.
+    std::string _failure;
 };
 
 /// Between the virtual screen, whose Y grows upward, and the picture's pixels.

@@ -131,6 +131,14 @@ void Window::SetVerticalSync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::ShowErrorBox(const std::string& title, const std::string& text) const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy"))
+        return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window.get()) != 0)
+        LogWarning("The error could not be shown in a box: {}", SDL_GetError());
+}
+
 void Window::SetKeepAwake(bool on) {
     if (on)
         SDL_DisableScreenSaver();

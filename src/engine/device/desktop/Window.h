@@ -50,6 +50,9 @@ public:
     void Present();
     /// Sleeps until the frame rate calls for the next frame.
     void WaitForNextFrame();
+    /// Tells whoever sits at the desktop of an error, in a box over the window, and waits until they close it. A window
+    /// that only draws into memory has nobody to tell, and shows none.
+    void ShowErrorBox(const std::string& title, const std::string& text) const;
 
     /// The size in the desktop's units, which the mouse is measured in.
     Size2 DesktopSize() const { return _desktopSize; }

@@ -10,6 +10,7 @@
 #include "game/data/profile/UserInfo.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/data/startup/EntryScene.h"
+#include "game/framework/Events.h"
 #include "game/level/hud/GameController.h"
 #include "game/screens/home/HomeController.h"
 #include "game/services/GameService.h"
@@ -74,6 +75,8 @@ void DataLoadingController::OnWake() {
 }
 
 void DataLoadingController::OnStart() {
+    // The scene after this one is the only one that it loads.
+    Bus().Subscribe(this, &DataLoadingController::OnSceneLoadFailed);
     StartRoutine(Load());
 }
 
@@ -120,6 +123,19 @@ void DataLoadingController::AbortLoading() {
     SetProfileLoading(false);
     _fakeLoadingCoroutine.Stop();
     LogError("DataLoadingController aborted scene transition because data bootstrap did not complete.");
+    ShowDamagedFiles();
+}
+
+void DataLoadingController::OnSceneLoadFailed(const EvSceneLoadFailed& /*event*/) {
+    ShowDamagedFiles();
+}
+
+void DataLoadingController::ShowDamagedFiles() {
+    _fakeLoadingCoroutine.Stop();
+    if (_loadingLabel)
+        _loadingLabel->SetActive(false);
+    if (_damagedNotice)
+        _damagedNotice->SetActive(true);
 }
 
 Routine DataLoadingController::FakeLoading() {

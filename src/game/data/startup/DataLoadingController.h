@@ -10,8 +10,11 @@ class Slider;
 
 namespace peelbox {
 
+struct EvSceneLoadFailed;
+
 /// Loads the game data behind a progress bar, and then opens "Game" on level 1 and "Home" on any other. When the data
-/// cannot be loaded it logs why and stays.
+/// or that scene cannot be loaded it logs why, and stays with its bar stopped and a notice that the game's files are
+/// damaged.
 class DataLoadingController : public engine::Component, public IKeyBack {
 public:
     static constexpr const char* NAME = "DataLoading";
@@ -47,12 +50,18 @@ private:
     void ResetProgress();
     void OnCompleted();
     void AbortLoading();
+    void OnSceneLoadFailed(const EvSceneLoadFailed& event);
+    /// Stops the bar where it stands, and tells the player that the game needs to be installed again.
+    void ShowDamagedFiles();
     void MoveBarTowards(float target);
     /// The share of `_maxLoadingTime` that has passed.
     float ElapsedShare() const;
 
     /// May be null.
     engine::Handle<engine::Slider> _slider;
+    /// Says that the game is loading, until `_damagedNotice` takes its place. Either may be null.
+    engine::Handle<engine::Node> _loadingLabel;
+    engine::Handle<engine::Node> _damagedNotice;
     /// The least seconds that the scene stays, and those over which the bar pretends to advance.
     float _minLoadingTime = 0;
     float _maxLoadingTime = 3;
@@ -63,7 +72,8 @@ private:
     float _targetProgress = 0;
     engine::RoutineHandle _fakeLoadingCoroutine;
 
-    ENGINE_FIELDS(DataLoadingController, Component, _slider, _minLoadingTime, _maxLoadingTime, _sliderSmoothSpeed)
+    ENGINE_FIELDS(DataLoadingController, Component, _slider, _loadingLabel, _damagedNotice, _minLoadingTime,
+                  _maxLoadingTime, _sliderSmoothSpeed)
 };
 
 } // namespace peelbox

@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Display.h"
+#include "engine/scene/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/startup/DataLoadingController.h"
 #include "game/framework/Core.h"
+#include "game/framework/Events.h"
 #include "game/services/boot/BootstrapInitializer.h"
 
 namespace peelbox {
@@ -38,6 +40,7 @@ bool EnsurePersistentManagers() {
     const DataManager* data = DataManager::EnsureInstance();
     if (!data) {
         LogError("EntryScene cannot continue bootstrap because DataManager is missing.");
+        FailToStart("the data manager");
         return false;
     }
     LogInfo("[EntryScene] DataManager ready before loading DataLoading. loaded={}, scene={}",
@@ -51,6 +54,14 @@ void LoadDataLoadingScene() {
 
 } // namespace
 
+std::string DamagedFilesError(std::string_view what) {
+    return fmt::format("the game's files are damaged, as {} cannot be loaded: install the game again", what);
+}
+
+void FailToStart(std::string_view what) {
+    World::Current().Fail(DamagedFilesError(what));
+}
+
 void SetupFramePacing() {
     Display& display = GetDevices().display;
     display.SetFrameRate(FrameRate);
@@ -61,7 +72,14 @@ void EntryScene::OnWake() {
     SetupApplication();
 }
 
+void EntryScene::OnSceneLoadFailed(const EvSceneLoadFailed& event) {
+    // The next scene is the one that could tell the player, and this one has nothing to show.
+    if (event.sceneName == DataLoadingController::NAME)
+        FailToStart(fmt::format("the scene \"{}\"", event.sceneName));
+}
+
 void EntryScene::OnStart() {
+    Bus().Subscribe(this, &EntryScene::OnSceneLoadFailed);
     Core::Init();
     Core::Set({.screenShieldColor = DefaultScreenShieldColor});
     if (_useNewBootstrap)

@@ -5,10 +5,17 @@
 
 namespace peelbox {
 
+struct EvSceneLoadFailed;
+
 constexpr engine::Color DefaultScreenShieldColor = engine::Black.WithAlpha(0.84314f);
 
 /// Sixty frames a second, timed by the clock rather than by the monitor.
 void SetupFramePacing();
+
+/// What the program ends with when `what`, such as a scene, cannot be loaded from the game's files.
+std::string DamagedFilesError(std::string_view what);
+/// Ends the program with that error, for a start that cannot go on and has no screen to tell the player.
+void FailToStart(std::string_view what);
 
 /// Sets up the application and the screen framework, and goes on to "DataLoading". Loading "Entry" again starts the
 /// game over with the managers that already live.
@@ -20,6 +27,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnQuit() override;
+    void OnSceneLoadFailed(const EvSceneLoadFailed& event);
 
     /// Registers the boot services.
     bool _useNewBootstrap = false;
