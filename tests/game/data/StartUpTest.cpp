@@ -56,4 +56,15 @@ TEST_F(StartUp, WithoutDataItStaysOnTheLoadingScene) {
     EXPECT_FALSE(Profile().IsDataLoading());
 }
 
+using StartUpWithoutData = WorldTest;
+
+TEST_F(StartUpWithoutData, AnEntryWithoutTheDataManagerEndsTheGame) {
+    Resources().AddFile("Scenes/Bare.json", R"({"children": [{"name": "Entry", "EntryScene": {}}]})");
+    Scenes().Load("Bare");
+    RunFrames(3);
+    EXPECT_EQ(world->Failure(),
+              "the game's files are damaged, as the data manager cannot be loaded: install the game again");
+    EXPECT_EQ(TakeErrors("DataManager"), 2);
+}
+
 } // namespace
