@@ -219,6 +219,32 @@ TEST_F(PopupsTest, GivingUpCostsOneEnergyWhicheverWayOutIsTaken) {
     EXPECT_EQ(State().energy, 3);
 }
 
+TEST_F(PopupsTest, ALossLeadsOnlyHomeOrToAReplayAndIsHeardOnce) {
+    const auto buttonNames = [this] {
+        std::vector<std::string> names;
+        for (const ButtonSnapshot& button : State().buttons)
+            names.push_back(button.name);
+        return names;
+    };
+    const auto lossSounds = [this] { return std::ranges::count(game.TakeSounds(), "sfx_lose"); };
+    Begin();
+    User().SetEnergy(1);
+    LoseTheLevel();
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_THAT(buttonNames(), testing::UnorderedElementsAre("btnHome", "btnRestart"));
+    EXPECT_EQ(lossSounds(), 1);
+
+    // Without energy a replay opens the refill over it, which closes itself once the energy has all come back.
+    Press("btnRestart");
+    WaitForScreen("RefillLife");
+    Away(3 * 3600);
+    WaitForScreen("Lose");
+    RunSeconds(1);
+    EXPECT_THAT(buttonNames(), testing::UnorderedElementsAre("btnHome", "btnRestart"));
+    EXPECT_EQ(lossSounds(), 0);
+}
+
 TEST_F(PopupsTest, ARefillAfterTheLastEnergyWasLostRestartsTheLevel) {
     Begin();
     User().SetEnergy(1);

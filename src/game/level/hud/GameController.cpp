@@ -18,6 +18,7 @@
 #include "game/level/hud/DangerBanner.h"
 #include "game/level/hud/LevelThumbnailItemUi.h"
 #include "game/screens/boosters/IntroduceBoosterManager.h"
+#include "game/screens/counters/UIResource.h"
 #include "game/services/ads/MediationManager.h"
 #include "game/services/analytics/DataBucket.h"
 #include "game/services/remote/QMData.h"
@@ -99,6 +100,11 @@ void GameController::OnEnable() {
 void GameController::OnDisable() {
     if (MediationManager* adverts = MediationManager::Instance())
         adverts->HideBanner();
+}
+
+void GameController::SetCoinAddShown(bool shown) {
+    if (_coinUi)
+        _coinUi->SetIsAdd(shown);
 }
 
 void GameController::Init() {

@@ -16,6 +16,7 @@ namespace peelbox {
 class DangerBanner;
 class LevelThumbnailItemUi;
 class UIButton;
+class UIResource;
 struct EvLockGamePlayUi;
 struct EvLockGamePlayUiForIntroBooster;
 struct EvUpdateLevelProgression;
@@ -35,6 +36,9 @@ public:
 
     void UpdateNumberTapeRemains(int value, int maxValue);
     void OnClickBtnResetCamera();
+    /// A popup whose own coin counter, without a "+", lies over the HUD's takes the HUD's "+" away meanwhile, so that
+    /// none of it shows beside its own.
+    void SetCoinAddShown(bool shown);
 
 private:
     void OnWake() override;
@@ -72,6 +76,7 @@ private:
     engine::Handle<engine::Text> _levelHardTxt;
     engine::Handle<engine::Text> _levelSuperHardTxt;
     engine::Handle<engine::Text> _numberTapeTxt;
+    engine::Handle<UIResource> _coinUi;
     engine::Handle<engine::Text> _levelProgressTxt;
     engine::Handle<UIButton> _btnResetCamera;
     engine::Handle<engine::Slider> _zoomSlider;
@@ -87,9 +92,9 @@ private:
     std::vector<engine::Tween> _slides;
 
     ENGINE_FIELDS(GameController, Component, _mask, _maskForIntroBooster, _topRect, _bottomRect, _leftRect, _rightRect,
-                  _levelTxt, _levelHardTxt, _levelSuperHardTxt, _numberTapeTxt, _levelProgressTxt, _btnResetCamera,
-                  _zoomSlider, _objectItems, _btnCloseBanner, _danger, _delayFirstDuration, _moveDuration,
-                  _delayEachMoveDuration)
+                  _levelTxt, _levelHardTxt, _levelSuperHardTxt, _numberTapeTxt, _coinUi, _levelProgressTxt,
+                  _btnResetCamera, _zoomSlider, _objectItems, _btnCloseBanner, _danger, _delayFirstDuration,
+                  _moveDuration, _delayEachMoveDuration)
 };
 
 } // namespace peelbox

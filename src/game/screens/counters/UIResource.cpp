@@ -87,6 +87,11 @@ void UIResource::ChangeIsAdd(bool inHome, Action actionMoreOnAddCoin) {
     UpdateUi();
 }
 
+void UIResource::SetIsAdd(bool isAdd) {
+    _isAdd = isAdd;
+    UpdateUi();
+}
+
 void UIResource::OnAttractorCoin(bool isAttract, const Node* source) {
     if (!isAttract) {
         UpdateUi();

@@ -30,6 +30,8 @@ public:
     virtual void OnAdd();
     /// `actionMoreOnAddCoin` runs once, after the next "+" of a coin counter.
     void ChangeIsAdd(bool inHome, engine::Action actionMoreOnAddCoin = {});
+    /// Offers the "+", or takes it away.
+    void SetIsAdd(bool isAdd);
     /// Restarts the energy countdown, whose first pass runs at once. False for a counter that runs none.
     bool StartUpdateCdTime();
 

@@ -10,6 +10,7 @@
 #include "game/framework/Core.h"
 #include "game/framework/widgets/UIButton.h"
 #include "game/level/GameManager.h"
+#include "game/level/hud/GameController.h"
 #include "game/screens/ScreenHelpers.h"
 #include "game/screens/popups/RefillLifeController.h"
 
@@ -24,6 +25,12 @@ namespace {
 void GoHome() {
     if (GameManager* game = GameManager::TryGetInstance())
         game->BackToHome({.endSession = true, .isLoseEnergy = false, .isQuit = true});
+}
+
+/// The HUD's "+" would show beside this popup's coin counter, which has none.
+void SetHudCoinAddShown(bool shown) {
+    if (GameController* hud = FindInScene<GameController>())
+        hud->SetCoinAddShown(shown);
 }
 
 } // namespace
@@ -63,7 +70,14 @@ void LoseController::OnWake() {
 }
 
 void LoseController::OnEnable() {
-    PlayInPlaceOfMusic("sfx_lose");
+    SetHudCoinAddShown(false);
+    if (!std::exchange(_hasToldOfLoss, true))
+        PlayInPlaceOfMusic("sfx_lose");
+}
+
+void LoseController::OnDisable() {
+    // A popup that opens over this one has counters of its own over the HUD's.
+    SetHudCoinAddShown(true);
 }
 
 void LoseController::FillProgress(float progressValue) {

@@ -13,7 +13,8 @@ namespace peelbox {
 
 class UIButton;
 
-/// Ends a lost level, which costs one energy, and offers to go home or to try again.
+/// Ends a lost level, which costs one energy, and offers to go home or to try again: its only two ways on. Its counters
+/// lie over the HUD's and offer nothing.
 class LoseController : public engine::Component, public IKeyBack {
 public:
     static constexpr const char* NAME = "Lose";
@@ -28,6 +29,7 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void FillProgress(float progressValue);
     void OnClickBtnReplay();
 
@@ -38,6 +40,8 @@ private:
     engine::Handle<UIButton> _btnRestart;
     float _progressDuration = 0;
     float _delayAnimDuration = 0;
+    /// The loss is told of once, though a popup over this one shows it anew when it closes.
+    bool _hasToldOfLoss = false;
 
     ENGINE_FIELDS(LoseController, Component, _loseAnim, _progressSlider, _progressTxt, _btnHome, _btnRestart,
                   _progressDuration, _delayAnimDuration)
