@@ -1,5 +1,6 @@
 #include "game/screens/ScreenHelpers.h"
 
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/profile/UserLevelInfo.h"
 #include "game/feedback/Feedback.h"
@@ -21,6 +22,16 @@ void ShowNumber(Text* label, int number) {
 
 void ShowPercent(Text* label, int percent) {
     ShowText(label, std::to_string(percent) + "%");
+}
+
+void MoveOnto(Component* item, const RectTransform* place) {
+    if (!item || !place)
+        return;
+    RectTransform& rect = RectOf(item->GetNode());
+    rect.SetAnchors(place->GetAnchors());
+    rect.SetPivot(place->Pivot());
+    rect.SetSizeDelta(place->SizeDelta());
+    rect.SetAnchoredPosition(place->AnchoredPosition());
 }
 
 void PlayInPlaceOfMusic(std::string_view soundId) {

@@ -5,8 +5,10 @@
 #include <string_view>
 
 namespace engine {
+class Component;
+class RectTransform;
 class Text;
-}
+} // namespace engine
 
 // What many screens do. Whatever content left unbound is skipped.
 namespace peelbox {
@@ -14,6 +16,9 @@ namespace peelbox {
 void ShowText(engine::Text* label, std::string_view text);
 void ShowNumber(engine::Text* label, int number);
 void ShowPercent(engine::Text* label, int percent);
+
+/// Gives the rectangle of `item`'s node the anchors, pivot, size and place of `place`, one under the same parent.
+void MoveOnto(engine::Component* item, const engine::RectTransform* place);
 
 /// Fades the music out and plays a jingle.
 void PlayInPlaceOfMusic(std::string_view soundId);

@@ -8,6 +8,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/hud/GameController.h"
 #include "game/screens/counters/UIResource.h"
+#include "game/screens/home/HomeController.h"
 #include "game/screens/popups/LoseController.h"
 #include "game/screens/popups/RefillLifeController.h"
 #include "game/screens/popups/ReviveController.h"
@@ -59,23 +60,33 @@ protected:
         EXPECT_EQ(State().energy, energy);
     }
 
-    /// Each picture of the HUD's counters that the popup's counters overlap must lie wholly under one of them, on each
-    /// shape of screen; else a sliver of it shows, dimmed, beside the popup's own.
-    void ExpectHudCountersHidden(const Node& popup) {
-        const Node& hud = Find<GameController>().GetNode();
+    /// Each picture of the counters under `popup` that its own counters overlap must lie wholly under one of them, on
+    /// each shape of screen; else a sliver of it shows, dimmed, beside the popup's own.
+    void ExpectCountersHidden(const Node& under, const Node& popup) {
+        const Size2 usualSize = devices.display.size;
         for (const Size2& size : {Size2(540, 960), Size2(540, 1200), Size2(720, 960)}) {
             devices.display.size = size;
             RunSeconds(0.5f);
             const std::vector<Rect> covers = CounterPictures(popup);
             ASSERT_FALSE(covers.empty()) << popup.Name();
-            for (const Rect& shown : CounterPictures(hud)) {
+            for (const Rect& shown : CounterPictures(under)) {
                 if (std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(cover, shown); }))
                     continue;
                 EXPECT_TRUE(std::ranges::any_of(covers, [&](const Rect& cover) { return Covers(cover, shown); }))
-                    << popup.Name() << " at " << size.x << "x" << size.y << " leaves a HUD picture showing from ("
-                    << shown.min.x << ", " << shown.min.y << ") to (" << shown.max.x << ", " << shown.max.y << ")";
+                    << popup.Name() << " at " << size.x << "x" << size.y << " leaves a picture of " << under.Name()
+                    << " showing from (" << shown.min.x << ", " << shown.min.y << ") to (" << shown.max.x << ", "
+                    << shown.max.y << ")";
             }
         }
+        devices.display.size = usualSize;
+        RunFrames();
+    }
+
+    void ExpectHudCountersHidden(const Node& popup) { ExpectCountersHidden(Find<GameController>().GetNode(), popup); }
+
+    void ExpectRefillToHideTheCountersUnder(const Node& under) {
+        WaitForScreen("RefillLife");
+        ExpectCountersHidden(under, Find<RefillLifeController>().GetNode());
     }
 };
 
@@ -114,6 +125,32 @@ TEST_F(PopupsTest, ThePopupsOfALossHideTheHudCountersUnderTheirOwn) {
     ExpectHudCountersHidden(Find<ReviveController>().GetNode());
     GiveUp();
     ExpectHudCountersHidden(Find<LoseController>().GetNode());
+}
+
+TEST_F(PopupsTest, TheRefillHidesTheCountersUnderItsOwnAtHomeAndInALevel) {
+    StartAtHome();
+    User().SetEnergy(3);
+    Press("btnAddEnergy");
+    ExpectRefillToHideTheCountersUnder(Find<HomeController>().GetNode());
+    Press("btnX");
+    WaitForNoScreen();
+
+    // In a level it opens from the replay question, and from the replay of a loss, without the energy for them.
+    Play();
+    User().SetEnergy(1);
+    AskToLeave("btnReplay");
+    Press("btnReplay");
+    ExpectRefillToHideTheCountersUnder(Find<GameController>().GetNode());
+    Press("btnX");
+    WaitForScreen("YouSure");
+    Press("btnX");
+    WaitForScreen("Settings");
+    Press("btnX");
+    WaitForNoScreen();
+    LoseTheLevel();
+    GiveUp();
+    Press("btnRestart");
+    ExpectRefillToHideTheCountersUnder(Find<GameController>().GetNode());
 }
 
 TEST_F(PopupsTest, TheRefillShowsOneTimeToTheNextEnergyFromTheFrameItOpens) {

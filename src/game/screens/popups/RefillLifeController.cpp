@@ -68,6 +68,10 @@ void RefillLifeController::Init(bool isInHome, bool isShowBySettingReplay) {
     _isClosing = false;
     if (_coinUi)
         _coinUi->ChangeIsAdd(isInHome, isInHome ? Action([this] { OnKeyBack(); }) : Action());
+    if (!isInHome) {
+        MoveOnto(_coinUi, _levelCoinPlace);
+        MoveOnto(_energyUi, _levelEnergyPlace);
+    }
     ShowNumber(_priceTxt, GetRefillPrice());
     SetShown(_btnRefillByAds, HasReachedLevel("lv_show_reward_life_ads"));
     if (isInHome)

@@ -4,8 +4,9 @@
 #include "game/framework/widgets/BasePopup.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+} // namespace engine
 
 namespace peelbox {
 
@@ -44,6 +45,9 @@ private:
     engine::Handle<UIResource> _coinUi;
     /// Its countdown is the one that this popup shows, so that the two never read the clock apart.
     engine::Handle<UIResource> _energyUi;
+    /// Where the two counters go in a level, over the HUD's, whose layout is not home's.
+    engine::Handle<engine::RectTransform> _levelCoinPlace;
+    engine::Handle<engine::RectTransform> _levelEnergyPlace;
     engine::Handle<UIButton> _btnX;
     engine::Handle<UIButton> _btnRefillByAds;
     engine::Handle<UIButton> _btnRefillByCoin;
@@ -57,8 +61,8 @@ private:
     bool _isRefilling = false;
     bool _isClosing = false;
 
-    ENGINE_FIELDS(RefillLifeController, BasePopup, _coinUi, _energyUi, _btnX, _btnRefillByAds, _btnRefillByCoin,
-                  _priceTxt, _lifeRemainsTxt, _timeTxt)
+    ENGINE_FIELDS(RefillLifeController, BasePopup, _coinUi, _energyUi, _levelCoinPlace, _levelEnergyPlace, _btnX,
+                  _btnRefillByAds, _btnRefillByCoin, _priceTxt, _lifeRemainsTxt, _timeTxt)
 };
 
 } // namespace peelbox
