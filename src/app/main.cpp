@@ -2,6 +2,7 @@
 #include "app/launch/Launch.h"
 #include "app/launch/SmokeTest.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/core/Strings.h"
 #include "engine/device/desktop/DesktopDevices.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,9 @@ Drag to turn the model, turn the wheel to zoom, and click a tape to peel it.
 
 /// For the player, when the game cannot go on: its own files, which would hold such texts, are what is damaged.
 constexpr std::string_view DamagedGameText = "游戏文件已损坏，请重新安装游戏。";
+
+/// A message box does not wrap its lines.
+constexpr std::size_t BoxLineLength = 56;
 
 struct Options {
     std::string dataFolder;
@@ -94,6 +98,22 @@ void RunUntilClosed(World& world, DesktopDevices& devices) {
     world.Quit();
 }
 
+/// Breaks `text` between words into lines of at most `length` characters, where the words allow.
+std::string WrapWords(std::string_view text, std::size_t length) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (const std::string_view word : Split(text, ' ')) {
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > length) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (!wrapped.empty()) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+    }
+    return wrapped;
+}
+
 /// Throws when the game cannot go on from its files.
 void RunGame(DesktopDevices& devices, const LaunchOptions& launch) {
     World world(devices.All(), std::random_device()());
@@ -118,7 +138,8 @@ void Play(Arguments arguments) {
         RunGame(devices, options->launch);
     } catch (const std::exception& failure) {
         // Whoever started the game from the desktop sees no standard error.
-        devices.window.ShowErrorBox("Peelbox", fmt::format("{}\n\n{}", DamagedGameText, failure.what()));
+        devices.window.ShowErrorBox("Peelbox",
+                                    fmt::format("{}\n\n{}", DamagedGameText, WrapWords(failure.what(), BoxLineLength)));
         throw;
     }
 }
