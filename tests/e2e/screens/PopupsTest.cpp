@@ -280,6 +280,11 @@ TEST_F(PopupsTest, ALossLeadsOnlyHomeOrToAReplayAndIsHeardOnce) {
     RunSeconds(1);
     EXPECT_THAT(buttonNames(), testing::UnorderedElementsAre("btnHome", "btnRestart"));
     EXPECT_EQ(lossSounds(), 0);
+
+    // The HUD's "+" comes back with the level.
+    DoubleTap("btnRestart");
+    ExpectRestartWithEnergy(5);
+    EXPECT_TRUE(CanPress("btnAddCoin"));
 }
 
 TEST_F(PopupsTest, ARefillAfterTheLastEnergyWasLostRestartsTheLevel) {
