@@ -57,6 +57,7 @@ for scene in Entry DataLoading; do
     for damage in 'not JSON' '{"children": [{"Lump": {}}]}'; do
         echo "$damage" >"$scenes/$scene.json"
         ends_for_damage "$scene" "$peelbox" --size 180x320
+        ends_for_damage "$scene" "$peelbox" --smoke-test
         mv "$scenes/$scene.json" "$work/overlay/Scenes/$scene.json"
         ends_for_damage "$scene" "$2/bin/playtest" --no-draw --overlay "$work/overlay"
         rm "$work/overlay/Scenes/$scene.json"

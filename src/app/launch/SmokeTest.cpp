@@ -27,6 +27,8 @@ void RunSmokeTest(const LaunchOptions& options) {
         while (condition()) {
             devices.clock.Advance(FrameSeconds);
             world.RunFrame();
+            if (!world.Failure().empty())
+                throw std::runtime_error(world.Failure());
         }
     };
 
