@@ -8,8 +8,6 @@
 #include "game/data/startup/EntryScene.h"
 #include "game/devtools/DeveloperTools.h"
 
-#include <fmt/core.h>
-
 #include <filesystem>
 
 namespace peelbox {
@@ -34,7 +32,7 @@ void Launch(World& world, const LaunchOptions& options) {
     world.Install(std::make_unique<ResourceStore>(options.contentFolders));
     if (options.developerTools)
         world.Service<DeveloperTools>();
-    const std::string scene = fmt::format("the scene \"{}\"", options.scene);
+    const std::string scene = SceneInError(options.scene);
     std::shared_ptr<SceneLoad> first;
     try {
         first = Scenes().Load(options.scene);

@@ -58,6 +58,10 @@ std::string DamagedFilesError(std::string_view what) {
     return fmt::format("the game's files are damaged, as {} cannot be loaded: install the game again", what);
 }
 
+std::string SceneInError(std::string_view scene) {
+    return fmt::format("the scene \"{}\"", scene);
+}
+
 void FailToStart(std::string_view what) {
     World::Current().Fail(DamagedFilesError(what));
 }
@@ -75,7 +79,7 @@ void EntryScene::OnWake() {
 void EntryScene::OnSceneLoadFailed(const EvSceneLoadFailed& event) {
     // The next scene is the one that could tell the player, and this one has nothing to show.
     if (event.sceneName == DataLoadingController::NAME)
-        FailToStart(fmt::format("the scene \"{}\"", event.sceneName));
+        FailToStart(SceneInError(event.sceneName));
 }
 
 void EntryScene::OnStart() {

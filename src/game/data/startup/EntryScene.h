@@ -16,6 +16,8 @@ void SetupFramePacing();
 std::string DamagedFilesError(std::string_view what);
 /// Ends the program with that error, for a start that cannot go on and has no screen to tell the player.
 void FailToStart(std::string_view what);
+/// How those two name a scene.
+std::string SceneInError(std::string_view scene);
 
 /// Sets up the application and the screen framework, and goes on to "DataLoading". Loading "Entry" again starts the
 /// game over with the managers that already live.
