@@ -128,7 +128,8 @@ public:
 
     void HandleWin();
     void HandleLose(ELoseBy loseType);
-    /// Wins a level whose tapes are all gone but whose trays fall short, once everything has come to rest.
+    /// Wins a level whose tapes are all gone but whose trays fall short, once everything has come to rest. A level
+    /// that is being left is not checked.
     void RecheckStuckWin();
     void StopRecheckStuckWin() { _recheckStuckWinCoroutine.Stop(); }
     void ForceWinFromAllTapesCleared();

@@ -94,6 +94,9 @@ void GameManager::BackToHome(const HomeOptions& options) {
         return;
     _isLeaving = true;
     _pendingRevive.Stop();
+    // Tapes may still land while the screen fades, but nothing of this level decides a win or a loss any more.
+    StopRecheckStuckWin();
+    UnbindControllers();
     StopPeelFeedback();
     if (options.endSession)
         EndSession(options);

@@ -119,6 +119,8 @@ void GameManager::ShowGiftLevelAnim(int level, Action completedAct) {
 }
 
 void GameManager::RecheckStuckWin() {
+    if (_isLeaving)
+        return;
     if (_levelState)
         LogInfo("[GameManager.RecheckStuckWin] requested {}, {}", DescribeTapes(), DescribeTrays());
     StopRecheckStuckWin();
@@ -151,7 +153,7 @@ Routine GameManager::RecheckStuckWinCorou() {
 }
 
 void GameManager::ForceWinFromAllTapesCleared() {
-    if (!_levelState)
+    if (!_levelState || _isLeaving)
         return;
     LogInfo("[GameManager.ForceWinFromAllTapesCleared] {}, {}", DescribeTrays(), DescribeTapes());
     while (_levelState->EntitiesReached() < _levelState->TotalEntities())
