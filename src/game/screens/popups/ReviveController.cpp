@@ -195,7 +195,8 @@ void ReviveController::AutoRevive(const EvAutoRevive& event) {
         return;
     Group().SetReceivesTouches(false);
     if (GetNode().IsActiveInScene()) {
-        DelayCall(this, AutoReviveDelaySeconds, [this] {
+        // A delayed call would end if another screen covered this one in the wait, and leave it open and dead.
+        TweenDelay(this, AutoReviveDelaySeconds, [this] {
             StoreOfferIsOpen(false);
             HideAndClose([] {
                 ResumeLevel(/*isFromAds=*/false, /*isFromPurchase=*/true);
