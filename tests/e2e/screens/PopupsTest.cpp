@@ -240,6 +240,40 @@ TEST_F(PopupsTest, ADealTakenInTheShopOverThePopupRevivesAndLeavesNoScreen) {
     ExpectPlayGoesOn();
 }
 
+TEST_F(PopupsTest, ADealsReviveGoesOnWhenTheShopUnderThePopupCoversItInTheWait) {
+    Begin();
+    // The last slot fills while the shop is open, so that "Revive" opens over it.
+    const auto hasNoTray = [this](const TapeSnapshot& tape) {
+        const std::vector<TraySnapshot> trays = State().trays;
+        return std::ranges::find(trays, tape.color, &TraySnapshot::color) == trays.end();
+    };
+    const auto freeSlots = [this] {
+        return std::ranges::count_if(State().queue,
+                                     [](const SlotSnapshot& slot) { return slot.color.empty() && !slot.locked; });
+    };
+    while (freeSlots() > 1) {
+        ASSERT_TRUE(TapTape(hasNoTray));
+        Settle();
+    }
+    ASSERT_TRUE(TapTape(hasNoTray));
+    Press("btnAddCoin");
+    WaitForScreen("Revive");
+    ASSERT_THAT(OpenScreens(), ElementsAre("Shop", "Revive"));
+
+    // The popup's "+" brings the shop under it back. The deal on the popup takes two videos.
+    Press("btnAddCoin");
+    Press("buyButton");
+    Press("buyButton");
+    WaitForScreen("PurchaseSuccess");
+    DoubleTap("closeButton");
+    // While the revive waits, the popup lets taps through to the shop, whose own "PurchaseSuccess" covers it.
+    Press("buyButton");
+    WaitForScreen("PurchaseSuccess");
+    DoubleTap("closeButton");
+    ExpectPlayGoesOn();
+    EXPECT_EQ(GameManager::Instance().GetLevelState()->ReviveTimes(), 1);
+}
+
 TEST_F(PopupsTest, GivingUpCostsOneEnergyWhicheverWayOutIsTaken) {
     Begin();
     LoseTheLevel();
