@@ -243,19 +243,15 @@ TEST_F(PopupsTest, ADealTakenInTheShopOverThePopupRevivesAndLeavesNoScreen) {
 TEST_F(PopupsTest, ADealsReviveGoesOnWhenTheShopUnderThePopupCoversItInTheWait) {
     Begin();
     // The last slot fills while the shop is open, so that "Revive" opens over it.
-    const auto hasNoTray = [this](const TapeSnapshot& tape) {
-        const std::vector<TraySnapshot> trays = State().trays;
-        return std::ranges::find(trays, tape.color, &TraySnapshot::color) == trays.end();
-    };
     const auto freeSlots = [this] {
         return std::ranges::count_if(State().queue,
                                      [](const SlotSnapshot& slot) { return slot.color.empty() && !slot.locked; });
     };
     while (freeSlots() > 1) {
-        ASSERT_TRUE(TapTape(hasNoTray));
+        ASSERT_TRUE(TapTapeWithoutATray());
         Settle();
     }
-    ASSERT_TRUE(TapTape(hasNoTray));
+    ASSERT_TRUE(TapTapeWithoutATray());
     Press("btnAddCoin");
     WaitForScreen("Revive");
     ASSERT_THAT(OpenScreens(), ElementsAre("Shop", "Revive"));

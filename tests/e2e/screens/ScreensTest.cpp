@@ -23,13 +23,16 @@ void ScreensTest::WaitUntilPlayable() {
     Settle();
 }
 
+bool ScreensTest::TapTapeWithoutATray() {
+    const std::vector<TraySnapshot> trays = State().trays;
+    return TapTape([&](const TapeSnapshot& tape) {
+        return std::ranges::find(trays, tape.color, &TraySnapshot::color) == trays.end();
+    });
+}
+
 void ScreensTest::LoseTheLevel() {
     while (IsGameState(GameStateEnum::Playing)) {
-        const std::vector<TraySnapshot> trays = State().trays;
-        const auto hasNoTray = [&](const TapeSnapshot& tape) {
-            return std::ranges::find(trays, tape.color, &TraySnapshot::color) == trays.end();
-        };
-        if (!TapTape(hasNoTray) && !TapTape([](const TapeSnapshot&) { return true; }))
+        if (!TapTapeWithoutATray() && !TapTape([](const TapeSnapshot&) { return true; }))
             break;
         Settle();
     }

@@ -17,6 +17,8 @@ protected:
     /// From the home screen, until the level can be played.
     void Play();
     void WaitUntilPlayable();
+    /// Taps a tape whose colour has no tray; false for none.
+    bool TapTapeWithoutATray();
     /// Peels tapes that have no tray until the queue is full and "Revive" is up.
     void LoseTheLevel();
     void GiveUp();
