@@ -5,6 +5,7 @@
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -126,6 +127,170 @@ TEST_F(SqliteStoreTest, ReadsAFolderThatItCannotWriteToAndLeavesItAlone) {
     EXPECT_EQ(TakeErrors("could not be flushed"), 1);
     EXPECT_EQ(store.FindInt("level"), 4);
     EXPECT_EQ(ReadFile(file), saved);
+}
+
+/// Changes one byte of `part` wherever it lies in the file, as stale copies of it may lie in freed space.
+void ChangeEveryCopy(const std::string& path, std::string_view part) {
+    std::string bytes = ReadFile(path);
+    int copies = 0;
+    for (std::size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1), ++copies)
+        bytes[at + part.size() / 2] ^= 0x20;
+    ASSERT_GT(copies, 0) << part;
+    WriteFile(path, bytes);
+}
+
+void Overwrite(const std::string& path, std::size_t at, std::string_view bytes) {
+    WriteFile(path, ReadFile(path).replace(at, bytes.size(), bytes));
+}
+
+/// A store of a few commits, as a game leaves it when it quits or when it is killed.
+class DamagedStoreTest : public SqliteStoreTest {
+public:
+    enum class LastEnd { Quit, Killed };
+
+protected:
+    /// Leaves the entries of the last commit in `saved`.
+    void Save(LastEnd end) {
+        const std::string played = folder + "-played";
+        std::filesystem::remove_all(played);
+        {
+            SqliteStore store(played);
+            store.SetInt("save_progress_level", 8);
+            store.SetString("save_user_data", Record());
+            store.SetString("name", "peelbox");
+            for (const int coins : {800, 820, 840}) {
+                store.SetInt("save_user_coin", coins);
+                ASSERT_TRUE(store.Flush());
+            }
+            saved = store.Entries();
+            // A copy of the files of a game that runs is what a kill would leave.
+            if (end == LastEnd::Killed)
+                std::filesystem::copy(played, folder);
+        }
+        if (end == LastEnd::Quit)
+            std::filesystem::copy(played, folder);
+        std::filesystem::remove_all(played);
+    }
+
+    /// Long enough to need pages of its own, which only the last commit that changed it puts in the journal.
+    static std::string Record() {
+        return R"({"level":8,"coins":840,"boosters":{"hammer":2,"scissor":1,"broom":3},"history":")" +
+               std::string(6000, '7') + "\"}";
+    }
+
+    CachedStore::Values saved;
+};
+
+struct Damage {
+    std::string_view name;
+    DamagedStoreTest::LastEnd end;
+    void (*deal)(const std::string& file);
+    /// The one entry that must be gone; the others must hold.
+    std::string_view dropped;
+    /// Of the one error line, if one is due.
+    std::string_view says;
+    bool isSetAside;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamageTest : public DamagedStoreTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamageTest, KeepsWhatHoldsAndSetsTheRestAsideSayingSo) {
+    const Damage& damage = GetParam();
+    Save(damage.end);
+    damage.deal(file);
+    const std::string damaged = ReadFile(file);
+    const std::string journal = std::filesystem::exists(file + "-wal") ? ReadFile(file + "-wal") : "";
+    CachedStore::Values holds = saved;
+    holds.erase(std::string(damage.dropped));
+
+    EXPECT_EQ(SqliteStore(folder).Entries(), holds);
+    if (!damage.says.empty())
+        EXPECT_EQ(TakeErrors(damage.says), 1);
+    ASSERT_EQ(std::filesystem::exists(file + ".unreadable-1"), damage.isSetAside);
+    if (damage.isSetAside) {
+        EXPECT_EQ(ReadFile(file + ".unreadable-1"), damaged);
+        if (!journal.empty())
+            EXPECT_EQ(ReadFile(file + ".unreadable-1-wal"), journal);
+        // What was saved from the damage is in a whole store now.
+        EXPECT_EQ(SqliteStore(folder).Entries(), holds);
+    }
+}
+
+template <std::uintmax_t Size>
+void Cut(const std::string& file) {
+    std::filesystem::resize_file(file, Size);
+}
+
+using enum DamagedStoreTest::LastEnd;
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStoreTest, DamageTest,
+    testing::Values(
+        // Its journal holds the only copy of the page of entries, which SQLite would have thrown away, but not the
+        // pages of the record, which the last commit left as they were.
+        Damage{"CutToNothing", Killed, Cut<0>, "save_user_data", "too short to be a store", true},
+        Damage{"CutToAByte", Killed, Cut<1>, "save_user_data", "too short to be a store", true},
+        Damage{"AnotherBeginning", Killed, [](const std::string& file) { Overwrite(file, 0, "SQLpet"); },
+               "save_user_data", "does not begin as a store does", true},
+        Damage{"ALaterWriteVersion", Quit, [](const std::string& file) { Overwrite(file, 18, "\3"); }, "",
+               "opens for reading only", true},
+        Damage{"AChangedKey", Quit, [](const std::string& file) { ChangeEveryCopy(file, "user_coin"); },
+               "save_user_coin", "less 1 that were damaged", true},
+        Damage{"AChangedValue", Quit, [](const std::string& file) { ChangeEveryCopy(file, "\"scissor\""); },
+               "save_user_data", "less 1 that were damaged", true},
+        // Now that each commit goes into the file, the file holds the last one whatever happens to the journal.
+        Damage{"ADamagedJournal", Killed, [](const std::string& file) { Overwrite(file + "-wal", 100, "damage"); }, "",
+               "", false},
+        Damage{"AFolderThatCannotBeWrittenTo", Quit,
+               [](const std::string& file) {
+                   // Unlike a permission, this also stops the superuser.
+                   const std::string lock = std::filesystem::path(file).parent_path() / "lock";
+                   std::filesystem::remove(lock);
+                   std::filesystem::create_directory(lock);
+               },
+               "", "Nothing will be saved", false}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedStoreTest, AnEmptyFileWithoutAJournalIsANewStore) {
+    WriteFile(file, "");
+    EXPECT_TRUE(SqliteStore(folder).Entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-1"));
+}
+
+TEST_F(DamagedStoreTest, ReadsAStoreWithoutChecksumsAndGivesEachEntryItsOwnWhenItIsWritten) {
+    std::filesystem::create_directories(folder);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const ScopeExit close([&] { sqlite3_close(database); });
+    ASSERT_EQ(sqlite3_exec(database,
+                           "PRAGMA journal_mode = WAL;"
+                           "CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;"
+                           "INSERT INTO entries VALUES ('level', 8), ('name', CAST('peelbox' AS BLOB))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const CachedStore::Values written{{"level", 8}, {"name", "peelbox"}};
+    {
+        SqliteStore store(folder);
+        EXPECT_EQ(store.Entries(), written);
+        store.SetInt("level", 9);
+        ASSERT_TRUE(store.Flush());
+    }
+    const auto checksums = [&] {
+        std::vector<int> types;
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(database, "SELECT typeof(checksum) = 'integer' FROM entries ORDER BY key", -1, &rows,
+                           nullptr);
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            types.push_back(sqlite3_column_int(rows, 0));
+        sqlite3_finalize(rows);
+        return types;
+    };
+    EXPECT_THAT(checksums(), testing::ElementsAre(1, 0));
+    EXPECT_EQ(SqliteStore(folder).Entries(), (CachedStore::Values{{"level", 9}, {"name", "peelbox"}}));
 }
 
 TEST_F(SqliteStoreTest, RefusesASecondCopyOfTheGame) {

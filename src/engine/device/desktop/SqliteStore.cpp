@@ -5,8 +5,12 @@
 
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <zlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace engine {
 namespace {
@@ -56,19 +60,29 @@ public:
         return {bytes, bytes + sqlite3_column_bytes(_statement, column)};
     }
 
+    int Type(int column) const { return sqlite3_column_type(_statement, column); }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+
     CachedStore::Value Value(int column) const {
         if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER)
             return sqlite3_column_int(_statement, column);
         return Bytes(column);
     }
 
-    /// Runs the statement with the key as its first parameter, and the value, if any, as its second.
-    void Run(const std::string& key, const CachedStore::Value* value = nullptr) {
+    /// Makes the key the first parameter.
+    void Bind(const std::string& key) {
         Check(sqlite3_bind_text64(_statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// Runs the statement with the key as its first parameter, and the value and its checksum, if any, as the next two.
+    void Run(const std::string& key, const CachedStore::Value* value = nullptr, std::int64_t checksum = 0) {
+        Bind(key);
         if (const int* number = std::get_if<int>(value))
             Check(sqlite3_bind_int(_statement, 2, *number));
         if (const std::string* bytes = std::get_if<std::string>(value))
             Check(sqlite3_bind_blob64(_statement, 2, bytes->data(), bytes->size(), SQLITE_STATIC));
+        if (value)
+            Check(sqlite3_bind_int64(_statement, 3, checksum));
         NextRow();
         sqlite3_reset(_statement);
     }
@@ -83,26 +97,142 @@ void CheckIntegrity(sqlite3* database) {
         Check(SQLITE_CORRUPT);
 }
 
-void ReadEntriesInto(CachedStore::Values& values, sqlite3* database) {
-    for (Statement rows(database, "SELECT key, value FROM entries"); rows.NextRow();)
-        values.emplace(rows.Bytes(0), rows.Value(1));
+/// Of an entry as the game reads it, so that a change of storage class that leaves the value as it was is no damage.
+std::int64_t Checksum(std::string_view key, const CachedStore::Value& value) {
+    uLong sum = crc32(0, nullptr, 0);
+    const auto add = [&sum](std::string_view bytes) {
+        sum = crc32_z(sum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    };
+    // The key's length keeps a key and a value from being read as another pair.
+    add(fmt::format("{}:", key.size()));
+    add(key);
+    if (const int* number = std::get_if<int>(&value))
+        add(fmt::format("i{}", *number));
+    else
+        add("s" + std::get<std::string>(value));
+    return static_cast<std::int64_t>(sum);
 }
 
-CachedStore::Values ReadEntries(sqlite3* database) {
-    CachedStore::Values values;
-    ReadEntriesInto(values, database);
-    return values;
+/// What the entries table looks like. A store written before entries had checksums lacks the column, and an entry
+/// written before then still lacks its checksum.
+struct Layout {
+    bool hasTable = false;
+    bool hasChecksums = false;
+    /// False where entries without a checksum may remain.
+    bool requiresChecksums = false;
+};
+
+Layout ReadLayout(sqlite3* database) {
+    Layout layout;
+    for (Statement columns(database, "SELECT name, \"notnull\" FROM pragma_table_info('entries')");
+         columns.NextRow();) {
+        layout.hasTable = true;
+        if (columns.Bytes(0) == "checksum") {
+            layout.hasChecksums = true;
+            layout.requiresChecksums = columns.Integer(1) != 0;
+        }
+    }
+    return layout;
 }
 
-/// The entries that come before the damage.
-CachedStore::Values Salvage(sqlite3* database) {
-    CachedStore::Values values;
+/// The entries of a store, less those that are not as they were written.
+struct StoredEntries {
+    CachedStore::Values held;
+    int damaged = 0;
+};
+
+/// The columns are the key, the value and the checksum, which may be null.
+const char* SelectEntries(const Layout& layout) {
+    return layout.hasChecksums ? "SELECT key, value, checksum FROM entries" : "SELECT key, value, NULL FROM entries";
+}
+
+/// Keeps the entry of the row if it is as it was written, and counts it as damaged if not.
+void Take(StoredEntries& entries, const Statement& row, const Layout& layout) {
+    std::string key = row.Bytes(0);
+    CachedStore::Value value = row.Value(1);
+    const int checksumType = row.Type(2);
+    const bool isWhole = row.Type(0) != SQLITE_NULL && row.Type(1) != SQLITE_NULL &&
+                         (checksumType == SQLITE_INTEGER ? row.Integer(2) == Checksum(key, value)
+                                                         : checksumType == SQLITE_NULL && !layout.requiresChecksums);
+    if (isWhole)
+        entries.held.emplace(std::move(key), std::move(value));
+    else
+        ++entries.damaged;
+}
+
+/// Throws at the first damage that SQLite sees. Adds the key of each row that it reads to `seen`, if given.
+void ReadEntriesInto(StoredEntries& entries, sqlite3* database, std::set<std::string>* seen = nullptr) {
+    const Layout layout = ReadLayout(database);
+    if (!layout.hasTable)
+        return;
+    for (Statement rows(database, SelectEntries(layout)); rows.NextRow();) {
+        if (seen)
+            seen->insert(rows.Bytes(0));
+        Take(entries, rows, layout);
+    }
+}
+
+StoredEntries ReadEntries(sqlite3* database) {
+    StoredEntries entries;
+    ReadEntriesInto(entries, database);
+    return entries;
+}
+
+/// The entries that hold: those in order up to the damage, then those after it that can still be found by their keys.
+StoredEntries Salvage(sqlite3* database) {
+    StoredEntries entries;
+    std::set<std::string> seen;
+    std::vector<std::string> unseen;
+    Layout layout;
     try {
-        ReadEntriesInto(values, database);
+        ReadEntriesInto(entries, database, &seen);
     } catch (const std::runtime_error&) {
         // The damage is known already.
     }
-    return values;
+    try {
+        layout = ReadLayout(database);
+        // A key lies at the start of its entry, so damage to the value alone does not stop this.
+        for (Statement keys(database, "SELECT key FROM entries"); keys.NextRow();) {
+            if (!seen.contains(keys.Bytes(0)))
+                unseen.push_back(keys.Bytes(0));
+        }
+    } catch (const std::runtime_error&) {
+        // The keys after the damage are lost.
+    }
+    const std::string select = fmt::format("{} WHERE key = ?", SelectEntries(layout));
+    for (const std::string& key : unseen) {
+        try {
+            Statement row(database, select.c_str());
+            row.Bind(key);
+            if (!row.NextRow())
+                throw UnreadableFile("the entry is not where its key says");
+            Take(entries, row, layout);
+        } catch (const std::runtime_error&) {
+            ++entries.damaged;
+        }
+    }
+    return entries;
+}
+
+/// Why SQLite would take the store file for a new store and throw its journal away, although the journal holds all
+/// that is left; nothing when it would not.
+std::optional<std::string> FindCut(const std::string& path) {
+    constexpr std::string_view Header{"SQLite format 3\0", 16};
+    constexpr std::size_t HeaderSize = 100;
+    constexpr std::uintmax_t JournalHeaderSize = 32;
+    std::error_code error;
+    if (const std::uintmax_t journal = std::filesystem::file_size(path + "-wal", error);
+        error || journal <= JournalHeaderSize)
+        return std::nullopt;
+    std::string start(HeaderSize, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(start.data(), HeaderSize);
+    if (!file)
+        return fmt::format("it is {} bytes long, too short to be a store, beside its journal",
+                           std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
+    if (!start.starts_with(Header))
+        return "it does not begin as a store does, beside its journal";
+    return std::nullopt;
 }
 
 /// Moves the database and its journal to a name that is still free, which it returns.
@@ -122,6 +252,46 @@ std::string FileUri(const std::string& path) {
     for (const unsigned char byte : path)
         uri += fmt::format("%{:02x}", byte);
     return uri;
+}
+
+constexpr const char* EntriesTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL, checksum INTEGER NOT NULL) WITHOUT ROWID";
+
+/// The connection, which the caller closes.
+sqlite3* OpenConnection(const std::string& name, int flags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    if (result == SQLITE_OK)
+        return database;
+    sqlite3_close(database);
+    // Later on the same code means that the journal cannot be made, which is no fault of the file.
+    if (result == SQLITE_CANTOPEN)
+        throw UnreadableFile(sqlite3_errstr(result));
+    Check(result);
+    return nullptr;
+}
+
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+/// What the journal beside a store file that was cut short still holds. SQLite reads a page from the journal where it
+/// has one, and from the file where it has not; so a copy of the journal is read beside a new, empty store file.
+StoredEntries ReadJournalAlone(const std::string& path) {
+    std::string folder = std::filesystem::temp_directory_path() / "peelbox-journal-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        return {};
+    const ScopeExit removeCopy([&folder] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    const std::string copy = folder + "/" + std::string(SqliteStore::FileName);
+    try {
+        Execute(Connection(OpenConnection(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), sqlite3_close).get(),
+                fmt::format("PRAGMA journal_mode = WAL; {}", EntriesTable).c_str());
+        std::filesystem::copy_file(path + "-wal", copy + "-wal");
+        return Salvage(Connection(OpenConnection(copy, SQLITE_OPEN_READWRITE), sqlite3_close).get());
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -154,18 +324,29 @@ void SqliteStore::LockFolder() {
 }
 
 void SqliteStore::OpenOrSetAside(const std::string& path) {
+    if (const std::optional<std::string> cut = FindCut(path)) {
+        const StoredEntries salvaged = ReadJournalAlone(path);
+        StartAnew(path, *cut, "its journal, which holds no more than the last save", salvaged.held, salvaged.damaged);
+        return;
+    }
     try {
         Open(path);
     } catch (const UnreadableFile& failure) {
-        const Values salvaged = Salvage(_database.get());
+        const StoredEntries salvaged = Salvage(_database.get());
         _database.reset();
-        LogError("{} cannot be read ({}); it is kept as {}, and {} entries were saved from it", path, failure.what(),
-                 SetAside(path), salvaged.size());
-        Open(path);
-        for (const auto& [key, value] : salvaged)
-            Set(key, value);
-        Flush();
+        StartAnew(path, failure.what(), "it", salvaged.held, salvaged.damaged);
     }
+}
+
+void SqliteStore::StartAnew(const std::string& path, std::string_view fault, std::string_view source,
+                            const Values& salvaged, int damaged) {
+    LogError("{} cannot be read ({}); it is kept as {}, and {} entries were saved from {}{}", path, fault,
+             SetAside(path), salvaged.size(), source,
+             damaged > 0 ? fmt::format(", less {} that were damaged", damaged) : "");
+    Open(path);
+    for (const auto& [key, value] : salvaged)
+        Set(key, value);
+    Flush();
 }
 
 void SqliteStore::Open(const std::string& path) {
@@ -175,9 +356,20 @@ void SqliteStore::Open(const std::string& path) {
     // Closing a damaged file must not write its journal into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(database);
-    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                      "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
-    Reset(ReadEntries(database));
+    // As with a later version in the header, which SQLite reads but will not write.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw UnreadableFile("it opens for reading only");
+    const StoredEntries entries = ReadEntries(database);
+    if (entries.damaged > 0)
+        throw UnreadableFile(fmt::format("{} of its entries are not as they were written", entries.damaged));
+
+    // The journal goes into the file after every commit, so that damage to it can cost no more than a crash may.
+    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 1");
+    if (const Layout layout = ReadLayout(database); !layout.hasTable)
+        Execute(database, EntriesTable);
+    else if (!layout.hasChecksums)
+        Execute(database, "ALTER TABLE entries ADD COLUMN checksum INTEGER");
+    Reset(entries.held);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
@@ -190,7 +382,10 @@ void SqliteStore::ReadWithoutWriting(const std::string& path) {
                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             // This keeps a journal's index in memory, for a lock that a reader only gets where none is real.
             Execute(_database.get(), "PRAGMA locking_mode = EXCLUSIVE");
-            Reset(ReadEntries(_database.get()));
+            const StoredEntries entries = ReadEntries(_database.get());
+            if (entries.damaged > 0)
+                LogError("{} entries of {} are not as they were written, and are left out", entries.damaged, path);
+            Reset(entries.held);
         }
     } catch (const std::exception& failure) {
         LogError("{} cannot be read: {}", path, failure.what());
@@ -200,13 +395,7 @@ void SqliteStore::ReadWithoutWriting(const std::string& path) {
 
 void SqliteStore::Connect(const std::string& name, int flags) {
     _database.reset();
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
-    _database.reset(database);
-    // Later on the same code means that the journal cannot be made, which is no fault of the file.
-    if (result == SQLITE_CANTOPEN)
-        throw UnreadableFile(sqlite3_errstr(result));
-    Check(result);
+    _database.reset(OpenConnection(name, flags));
 }
 
 void SqliteStore::Commit(const Keys& changed) {
@@ -219,11 +408,11 @@ void SqliteStore::Commit(const Keys& changed) {
             sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     });
 
-    Statement write(database, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)");
+    Statement write(database, "INSERT OR REPLACE INTO entries (key, value, checksum) VALUES (?, ?, ?)");
     Statement remove(database, "DELETE FROM entries WHERE key = ?");
     for (const std::string& key : changed) {
         if (const auto entry = Entries().find(key); entry != Entries().end())
-            write.Run(key, &entry->second);
+            write.Run(key, &entry->second, Checksum(key, entry->second));
         else
             remove.Run(key);
     }

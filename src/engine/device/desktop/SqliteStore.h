@@ -9,14 +9,17 @@ struct sqlite3;
 
 namespace engine {
 
-/// The store on disk. A flush survives a crash or a power cut either whole or not at all.
+/// The store on disk. A flush survives a crash or a power cut either whole or not at all, and goes into the file at
+/// once, so that the journal beside it never holds more than the last flush. Each entry carries a checksum.
 class SqliteStore : public CachedStore {
 public:
     static constexpr std::string_view FileName = "store.db";
 
-    /// Makes the folder if need be. A file that cannot be read is renamed, and the store starts with whatever could be
-    /// saved from it. A folder that cannot be written to is an error line: the store then holds what could be read, and
-    /// every flush fails. Throws when another store has the folder open.
+    /// Makes the folder if need be. A damaged file is renamed with its journal, and the store starts with whatever
+    /// could be saved from it: a file that cannot be read, that cannot be written while its folder can, that was cut
+    /// short beside its journal, or that holds an entry whose checksum fails. A folder that cannot be written to is an
+    /// error line: the store then holds what could be read, and every flush fails. Throws when another store has the
+    /// folder open.
     explicit SqliteStore(std::string folder);
 
     std::string Folder() const override { return _folder; }
@@ -30,6 +33,9 @@ private:
     void LockFolder();
     void OpenOrSetAside(const std::string& path);
     void Open(const std::string& path);
+    /// Sets the damaged file aside, says so, and starts a new one with what could be saved from the old.
+    void StartAnew(const std::string& path, std::string_view fault, std::string_view source, const Values& salvaged,
+                   int damaged);
     void ReadWithoutWriting(const std::string& path);
     void Connect(const std::string& name, int flags);
     void Commit(const Keys& changed) override;
