@@ -24,7 +24,7 @@ Tries to break the game: see docs/soak.md. A part is so many jobs, each with a s
   play             frames              100 x 20000   random play
   twice            frames               12 x 6000    random play, then its script: the same states and pictures
   kills            kills                50 x 20      SIGKILL during wins and purchases
-  disk             damaged files        10 x 50      also a full disk and a read-only folder
+  disk             damaged files        10 x 50      also a full disk, a read-only folder and the known damages
   inputs           inputs to a loader    7 x 100     mutated saves, settings and content, without libFuzzer
   replay FILE                                        a script that a failure left, under the same checks
   feed LOADER FILE                                   an input that a failure left

@@ -15,9 +15,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace peelbox::soak {
 
@@ -46,42 +49,89 @@ void EmptyFolder(const std::string& folder) {
         fs::remove(entry);
 }
 
-/// A saved game, as the files that it lies in.
+/// The store's entries at its last two commits.
+struct Commits {
+    CachedStore::Values last;
+    CachedStore::Values before;
+};
+
+/// The real store, which remembers its last two commits.
+class RememberingStore : public SqliteStore {
+public:
+    explicit RememberingStore(const std::string& folder) : SqliteStore(folder) { _commits.last = Entries(); }
+
+    const Commits& Committed() const { return _commits; }
+
+    bool Flush() override {
+        if (!SqliteStore::Flush())
+            return false;
+        // A commit that leaves the entries as they were cannot be told apart from the one before.
+        if (Entries() != _commits.last)
+            _commits.before = std::exchange(_commits.last, Entries());
+        return true;
+    }
+
+private:
+    Commits _commits;
+};
+
+/// A saved game, as the files that it lies in and the commits that made them.
 class SavedGame {
 public:
     explicit SavedGame(LastEnd end) {
         const TemporaryFolder played;
+        Commits quitWith;
         {
-            SqliteStore store(played.Path());
-            PrepareForErrands(store, Level);
-            Playtest game(ShippedGame(1), &store);
-            BuyBooster(game, [] {});
-            _holdings = CurrentHoldings().value_or(Holdings());
-            if (end == LastEnd::Killed)
-                fs::copy(played.Path(), _files.Path());
+            RememberingStore store(played.Path());
+            Play(store, end, played.Path());
+            quitWith = store.Committed();
         }
         if (end == LastEnd::Quit)
-            fs::copy(played.Path(), _files.Path());
+            Keep(played.Path(), quitWith);
     }
 
     const Holdings& Held() const { return _holdings; }
+    const Commits& Committed() const { return _commits; }
     void PutIn(const std::string& folder) const {
         EmptyFolder(folder);
         fs::copy(_files.Path(), folder);
     }
 
 private:
+    /// A kill leaves the files as they are while the game runs.
+    void Play(RememberingStore& store, LastEnd end, const std::string& folder) {
+        PrepareForErrands(store, Level);
+        Playtest game(ShippedGame(1), &store);
+        BuyBooster(game, [] {});
+        _holdings = CurrentHoldings().value_or(Holdings());
+        if (end == LastEnd::Killed)
+            Keep(folder, store.Committed());
+    }
+
+    void Keep(const std::string& folder, const Commits& commits) {
+        fs::copy(folder, _files.Path());
+        _commits = commits;
+    }
+
     TemporaryFolder _files;
     Holdings _holdings;
+    Commits _commits;
 };
 
-Holdings StartAndQuit(const std::string& folder) {
+/// What a start found: the store's entries before the game changed them, and the holdings that the game loaded.
+struct Start {
+    CachedStore::Values entries;
+    Holdings holdings;
+};
+
+Start StartAndQuit(const std::string& folder) {
     SqliteStore store(folder);
+    Start start{.entries = store.Entries()};
     Playtest game(ShippedGame(1), &store);
     WaitForStart(game);
-    const Holdings holdings = CurrentHoldings().value_or(Holdings());
+    start.holdings = CurrentHoldings().value_or(Holdings());
     game.Quit();
-    return holdings;
+    return start;
 }
 
 void RequireHoldings(std::string_view when, const Holdings& found, const Holdings& expected) {
@@ -107,7 +157,7 @@ void StartAgainst(const Obstacle& obstacle, const SavedGame& saved, const std::s
         game.Quit();
         RequireError(obstacle.name, errors, folder);
     }
-    RequireHoldings(fmt::format("after {}", obstacle.name), StartAndQuit(folder), saved.Held());
+    RequireHoldings(fmt::format("after {}", obstacle.name), StartAndQuit(folder).holdings, saved.Held());
     errors.RequireNone();
 }
 
@@ -128,7 +178,7 @@ void RunInto(const Obstacle& obstacle, const SavedGame& saved, const std::string
         game.Quit();
         RequireError(obstacle.name, errors, folder);
     }
-    RequireHoldings(fmt::format("after running into {}", obstacle.name), StartAndQuit(folder), expected);
+    RequireHoldings(fmt::format("after running into {}", obstacle.name), StartAndQuit(folder).holdings, expected);
     errors.RequireNone();
 }
 
@@ -197,27 +247,238 @@ std::string Damage(std::string bytes, Random& dice) {
     return bytes;
 }
 
-void MeetDamage(const SavedGame& saved, Random& dice, Tally& tally) {
+/// What follows the store's file name in its journal's.
+constexpr std::string_view Journal = "-wal";
+
+/// The store's file and its journal, as far as they exist, by what follows the store's file name in theirs.
+using StoreFiles = std::map<std::string, std::string, std::less<>>;
+
+StoreFiles ReadStoreFiles(const std::string& folder) {
+    StoreFiles files;
+    for (const std::string_view ending : {std::string_view(), Journal}) {
+        if (const std::string path = fmt::format("{}{}", StoreFile(folder), ending); fs::exists(path))
+            files.emplace(ending, ReadFile(path));
+    }
+    return files;
+}
+
+/// Whether the store's files were set aside. If they were, all of them must be as they were, and an error line must
+/// say so.
+bool IsSetAside(std::string_view when, const StoreFiles& damaged, ErrorLines& errors, const std::string& folder) {
+    const std::string aside = StoreFile(folder) + ".unreadable-1";
+    if (!fs::exists(aside))
+        return false;
+    RequireError(when, errors, folder);
+    for (const auto& [ending, bytes] : damaged) {
+        const std::string name = fmt::format("{}{}", SqliteStore::FileName, ending);
+        if (!fs::exists(aside + ending))
+            throw Failure(fmt::format("{}, {} was not set aside with the rest", when, name));
+        if (ReadFile(aside + ending) != bytes)
+            throw Failure(fmt::format("{}, {} was changed before it was set aside", when, name));
+    }
+    return true;
+}
+
+using Entry = CachedStore::Values::value_type;
+/// Whether a store may have lost a saved entry.
+using Losable = std::function<bool(const Entry& saved)>;
+
+bool NoEntry(const Entry& /*saved*/) {
+    return false;
+}
+
+bool AnyEntry(const Entry& /*saved*/) {
+    return true;
+}
+
+/// A number, or a few of a text's bytes from `at` on.
+std::string Excerpt(const CachedStore::Value& value, std::size_t at) {
+    if (const int* number = std::get_if<int>(&value))
+        return std::to_string(*number);
+    const std::string& text = std::get<std::string>(value);
+    return fmt::format("{:?} from byte {} of {}", text.substr(at, 12), at, text.size());
+}
+
+/// From the first byte in which the two differ, where both are texts.
+std::string DescribeChange(const CachedStore::Value& found, const CachedStore::Value& saved) {
+    const auto* foundText = std::get_if<std::string>(&found);
+    const auto* savedText = std::get_if<std::string>(&saved);
+    const auto at = static_cast<std::size_t>(
+        foundText && savedText ? std::ranges::mismatch(*foundText, *savedText).in1 - foundText->begin() : 0);
+    return fmt::format("reads {} and not {}", Excerpt(found, at), Excerpt(saved, at));
+}
+
+/// The first way in which `found` is not what was saved, but for entries that `mayLose` lets it lack; empty if none.
+std::string FindChange(const CachedStore::Values& found, const CachedStore::Values& saved, const Losable& mayLose) {
+    for (const auto& [key, value] : found) {
+        const auto entry = saved.find(key);
+        if (entry == saved.end())
+            return fmt::format("the store holds {:?}, which was never saved", key);
+        if (value != entry->second)
+            return fmt::format("{:?} {}", key, DescribeChange(value, entry->second));
+    }
+    for (const Entry& entry : saved) {
+        if (!found.contains(entry.first) && !mayLose(entry))
+            return fmt::format("{:?} is missing", entry.first);
+    }
+    return {};
+}
+
+void RequireEntries(std::string_view when, const CachedStore::Values& found, const CachedStore::Values& saved,
+                    const Losable& mayLose) {
+    if (const std::string change = FindChange(found, saved, mayLose); !change.empty())
+        throw Failure(fmt::format("{}, {}", when, change));
+}
+
+/// Changes the bytes of one of the store's files.
+using Damager = std::function<void(std::string& bytes)>;
+/// Is given what the first start found, and whether the files were set aside.
+using Judge = std::function<void(const Start& found, bool isSetAside)>;
+
+/// Deals damage to the saved game's store file or its journal, as `ending` says, and starts the game on it twice:
+/// `judge` sees the first start, and the second must find what the first left. Returns what the first found.
+Start MeetDamage(std::string_view when, const SavedGame& saved, std::string_view ending, const Damager& damage,
+                 const Judge& judge) {
     ErrorLines errors;
     const TemporaryFolder folder;
     saved.PutIn(folder.Path());
-    const std::string file = StoreFile(folder.Path());
-    const std::string damaged = Damage(ReadFile(file), dice);
-    WriteFile(file, damaged);
+    const std::string file = fmt::format("{}{}", StoreFile(folder.Path()), ending);
+    std::string bytes = ReadFile(file);
+    damage(bytes);
+    WriteFile(file, bytes);
+    const StoreFiles damaged = ReadStoreFiles(folder.Path());
 
-    const Holdings found = StartAndQuit(folder.Path());
-    const bool isWhole = found == saved.Held();
-    if (const std::string aside = file + ".unreadable-1"; fs::exists(aside)) {
-        RequireError("with a damaged file", errors, folder.Path());
-        if (ReadFile(aside) != damaged)
-            throw Failure("a damaged file was changed before it was set aside");
-        ++tally[isWhole ? "damaged files set aside, progress saved from them" : "damaged files set aside"];
-    } else {
-        RequireHoldings("with damage that nobody was told of", found, saved.Held());
-        ++tally["damaged files that cost nothing"];
-    }
-    RequireHoldings("at the second start after damage", StartAndQuit(folder.Path()), found);
+    const Start found = StartAndQuit(folder.Path());
+    judge(found, IsSetAside(when, damaged, errors, folder.Path()));
+    RequireHoldings(fmt::format("at the second start {}", when), StartAndQuit(folder.Path()).holdings, found.holdings);
     errors.RequireNone();
+    return found;
+}
+
+/// Damage to the store file that the store must notice: it must set the files aside, and keep every entry but those
+/// that `mayLose` lets it lose.
+Start MeetKnownDamage(std::string_view when, const SavedGame& saved, const Damager& damage, const Losable& mayLose) {
+    return MeetDamage(when, saved, "", damage, [&](const Start& found, bool isSetAside) {
+        if (!isSetAside)
+            throw Failure(fmt::format("{}, the store was not set aside", when));
+        RequireEntries(when, found.entries, saved.Committed().last, mayLose);
+    });
+}
+
+/// Damage of `Damage`'s kinds.
+Damager AtRandom(Random& dice) {
+    return [&dice](std::string& bytes) { bytes = Damage(std::move(bytes), dice); };
+}
+
+void MeetRandomDamage(const SavedGame& saved, Random& dice, Tally& tally) {
+    constexpr std::string_view Untold = "with damage that nobody was told of";
+    MeetDamage("with a damaged file", saved, "", AtRandom(dice), [&](const Start& found, bool isSetAside) {
+        if (isSetAside) {
+            ++tally[found.holdings == saved.Held() ? "damaged files set aside, progress saved from them"
+                                                   : "damaged files set aside"];
+            return;
+        }
+        RequireEntries(Untold, found.entries, saved.Committed().last, NoEntry);
+        RequireHoldings(Untold, found.holdings, saved.Held());
+        ++tally["damaged files that cost nothing"];
+    });
+}
+
+/// Cuts the store of a killed game to `size` bytes, beside its journal.
+void CutShort(const SavedGame& killed, std::size_t size) {
+    const Damager damage = [&](std::string& bytes) { bytes.resize(size); };
+    const std::string when =
+        fmt::format("with the store cut to {} {} beside its journal", size, size == 1 ? "byte" : "bytes");
+    MeetKnownDamage(when, killed, damage, AnyEntry);
+}
+
+/// A format newer than the store's, which holds the same entries: all of them must be kept.
+void RaiseWriteVersion(const SavedGame& quit, Random& dice) {
+    constexpr std::string_view When = "with a later write version";
+    constexpr std::size_t WriteVersionAt = 18;
+    const Damager damage = [&](std::string& bytes) {
+        bytes.at(WriteVersionAt) = static_cast<char>(dice.Range(3, 256));
+    };
+    RequireHoldings(When, MeetKnownDamage(When, quit, damage, NoEntry).holdings, quit.Held());
+}
+
+/// Changes one byte of `part` wherever it lies in `bytes`. False where it lies nowhere.
+bool ChangeEverywhere(std::string& bytes, std::string_view part, Random& dice) {
+    const auto at = static_cast<std::size_t>(dice.Range(0, static_cast<int>(part.size())));
+    const auto changed = static_cast<char>(part[at] ^ dice.Range(1, 256));
+    bool isFound = false;
+    for (std::size_t place = bytes.find(part); place != std::string::npos; place = bytes.find(part, place + 1)) {
+        bytes[place + at] = changed;
+        isFound = true;
+    }
+    return isFound;
+}
+
+std::string PickKey(const CachedStore::Values& entries, Random& dice) {
+    return std::next(entries.begin(), dice.Range(0, static_cast<int>(entries.size())))->first;
+}
+
+/// Eight bytes of a text of 16 bytes or more.
+std::string PickWindow(const CachedStore::Values& entries, Random& dice) {
+    std::vector<std::string_view> texts;
+    for (const auto& [key, value] : entries) {
+        if (const auto* text = std::get_if<std::string>(&value); text && text->size() >= 16)
+            texts.push_back(*text);
+    }
+    const std::string_view text = dice.Pick(texts);
+    return std::string(text.substr(dice.Range(0, static_cast<int>(text.size()) - 7), 8));
+}
+
+/// Changes a byte of what `pick` gives wherever it lies in `bytes`, and picks again where it lies nowhere, as a part
+/// that spans two pages does. Returns what it changed.
+std::string ChangePicked(std::string& bytes, const std::function<std::string()>& pick, Random& dice) {
+    std::string part = pick();
+    while (!ChangeEverywhere(bytes, part, dice))
+        part = pick();
+    return part;
+}
+
+/// Changes a part of the quit game's entries wherever it lies, since stale copies of it may lie in freed space, and the
+/// live one must be hit too. The entries that hold the part may be lost, and no other.
+void ChangePart(std::string_view when, const SavedGame& quit, const std::function<std::string()>& pick, Random& dice) {
+    std::string part;
+    const Damager damage = [&](std::string& bytes) { part = ChangePicked(bytes, pick, dice); };
+    MeetKnownDamage(when, quit, damage, [&](const Entry& saved) {
+        const auto* text = std::get_if<std::string>(&saved.second);
+        return saved.first.find(part) != std::string::npos || (text && text->find(part) != std::string::npos);
+    });
+}
+
+/// Random damage to the journal of a killed game, which may cost the last commit but no more.
+void DamageJournal(const SavedGame& killed, Random& dice, Tally& tally) {
+    constexpr std::string_view When = "with a damaged journal";
+    const Commits& commits = killed.Committed();
+    MeetDamage(When, killed, Journal, AtRandom(dice), [&](const Start& found, bool /*isSetAside*/) {
+        if (found.entries == commits.last) {
+            ++tally["damaged journals that kept the last commit"];
+        } else if (found.entries == commits.before) {
+            ++tally["damaged journals that kept the commit before it"];
+        } else {
+            throw Failure(fmt::format("{}, the store holds neither the last commit nor the one before it ({})", When,
+                                      FindChange(found.entries, commits.last, NoEntry)));
+        }
+    });
+}
+
+/// Each of the damages that the store is known to meet, besides those of chance.
+void MeetKnownDamages(const SavedGame& quit, const SavedGame& killed, Random& dice, Tally& tally) {
+    for (const std::size_t size : {0, 1}) {
+        CutShort(killed, size);
+        ++tally["stores cut short beside their journal, set aside"];
+    }
+    RaiseWriteVersion(quit, dice);
+    ++tally["later write versions set aside, all entries kept"];
+    const CachedStore::Values& entries = quit.Committed().last;
+    ChangePart("with a changed key", quit, [&] { return PickKey(entries, dice); }, dice);
+    ++tally["changed keys set aside"];
+    ChangePart("with a changed value", quit, [&] { return PickWindow(entries, dice); }, dice);
+    ++tally["changed values set aside"];
+    DamageJournal(killed, dice, tally);
 }
 
 } // namespace
@@ -225,7 +486,9 @@ void MeetDamage(const SavedGame& saved, Random& dice, Tally& tally) {
 void ProvokeDiskFaults(std::uint64_t seed, int damagedFiles, Tally& tally) {
     const ErrorLines quiet;
     const LastEnd lastEnd = seed % 2 == 0 ? LastEnd::Quit : LastEnd::Killed;
-    const SavedGame saved(lastEnd);
+    const SavedGame quit(LastEnd::Quit);
+    const SavedGame killed(LastEnd::Killed);
+    const SavedGame& saved = lastEnd == LastEnd::Quit ? quit : killed;
     const TemporaryFolder disk;
     const bool isMounted = MountSmallDisk(disk.Path());
     const ScopeExit unmount([&] { umount(disk.Path().c_str()); });
@@ -247,10 +510,13 @@ void ProvokeDiskFaults(std::uint64_t seed, int damagedFiles, Tally& tally) {
         ++tally[fmt::format("games that ran into {}", fullDisk.name)];
     }
 
+    // Dice of their own, so that what the known damages draw leaves a seed's damage by chance as it is.
+    Random picks(~seed);
+    MeetKnownDamages(quit, killed, picks, tally);
     Random dice(seed);
     for (int file = 0; file < damagedFiles; ++file) {
         ReportProgress();
-        MeetDamage(saved, dice, tally);
+        MeetRandomDamage(saved, dice, tally);
     }
 }
 
