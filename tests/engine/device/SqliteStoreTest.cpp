@@ -185,8 +185,8 @@ struct Damage {
     std::string_view name;
     DamagedStoreTest::LastEnd end;
     void (*deal)(const std::string& file);
-    /// The one entry that must be gone; the others must hold.
-    std::string_view dropped;
+    /// The entries that must be gone; the others must hold.
+    std::vector<std::string> dropped;
     /// Of the one error line, if one is due.
     std::string_view says;
     bool isSetAside;
@@ -205,7 +205,8 @@ TEST_P(DamageTest, KeepsWhatHoldsAndSetsTheRestAsideSayingSo) {
     const std::string damaged = ReadFile(file);
     const std::string journal = std::filesystem::exists(file + "-wal") ? ReadFile(file + "-wal") : "";
     CachedStore::Values holds = saved;
-    holds.erase(std::string(damage.dropped));
+    for (const std::string& key : damage.dropped)
+        holds.erase(key);
 
     EXPECT_EQ(SqliteStore(folder).Entries(), holds);
     if (!damage.says.empty())
@@ -232,27 +233,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Its journal holds the only copy of the page of entries, which SQLite would have thrown away, but not the
         // pages of the record, which the last commit left as they were.
-        Damage{"CutToNothing", Killed, Cut<0>, "save_user_data", "too short to be a store", true},
-        Damage{"CutToAByte", Killed, Cut<1>, "save_user_data", "too short to be a store", true},
-        Damage{"AnotherBeginning", Killed, [](const std::string& file) { Overwrite(file, 0, "SQLpet"); },
-               "save_user_data", "does not begin as a store does", true},
-        Damage{"ALaterWriteVersion", Quit, [](const std::string& file) { Overwrite(file, 18, "\3"); }, "",
-               "opens for reading only", true},
-        Damage{"AChangedKey", Quit, [](const std::string& file) { ChangeEveryCopy(file, "user_coin"); },
-               "save_user_coin", "less 1 that were damaged", true},
-        Damage{"AChangedValue", Quit, [](const std::string& file) { ChangeEveryCopy(file, "\"scissor\""); },
-               "save_user_data", "less 1 that were damaged", true},
+        Damage{"CutToNothing", Killed, Cut<0>, {"save_user_data"}, "too short to be a store", true},
+        Damage{"CutToAByte", Killed, Cut<1>, {"save_user_data"}, "too short to be a store", true},
+        Damage{"AnotherBeginning",
+               Killed,
+               [](const std::string& file) { Overwrite(file, 0, "SQLpet"); },
+               {"save_user_data"},
+               "does not begin as a store does",
+               true},
+        // SQLite takes a file of one byte for an empty one, but it writes whole pages.
+        Damage{"CutToAByteWithoutAJournal",
+               Quit,
+               Cut<1>,
+               {"name", "save_progress_level", "save_user_coin", "save_user_data"},
+               "too short to be a store",
+               true},
+        Damage{"ALaterWriteVersion",
+               Quit,
+               [](const std::string& file) { Overwrite(file, 18, "\3"); },
+               {},
+               "opens for reading only",
+               true},
+        Damage{"AChangedKey",
+               Quit,
+               [](const std::string& file) { ChangeEveryCopy(file, "user_coin"); },
+               {"save_user_coin"},
+               "less 1 that were damaged",
+               true},
+        Damage{"AChangedValue",
+               Quit,
+               [](const std::string& file) { ChangeEveryCopy(file, "\"scissor\""); },
+               {"save_user_data"},
+               "less 1 that were damaged",
+               true},
         // Now that each commit goes into the file, the file holds the last one whatever happens to the journal.
-        Damage{"ADamagedJournal", Killed, [](const std::string& file) { Overwrite(file + "-wal", 100, "damage"); }, "",
-               "", false},
-        Damage{"AFolderThatCannotBeWrittenTo", Quit,
+        Damage{"ADamagedJournal",
+               Killed,
+               [](const std::string& file) { Overwrite(file + "-wal", 100, "damage"); },
+               {},
+               "",
+               false},
+        Damage{"AFolderThatCannotBeWrittenTo",
+               Quit,
                [](const std::string& file) {
                    // Unlike a permission, this also stops the superuser.
                    const std::string lock = std::filesystem::path(file).parent_path() / "lock";
                    std::filesystem::remove(lock);
                    std::filesystem::create_directory(lock);
                },
-               "", "Nothing will be saved", false}),
+               {},
+               "Nothing will be saved",
+               false}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedStoreTest, AnEmptyFileWithoutAJournalIsANewStore) {

@@ -214,24 +214,29 @@ StoredEntries Salvage(sqlite3* database) {
     return entries;
 }
 
-/// Why SQLite would take the store file for a new store and throw its journal away, although the journal holds all
-/// that is left; nothing when it would not.
-std::optional<std::string> FindCut(const std::string& path) {
-    constexpr std::string_view Header{"SQLite format 3\0", 16};
-    constexpr std::size_t HeaderSize = 100;
+/// Whether the journal holds more than its header.
+bool HasFrames(const std::string& journal) {
     constexpr std::uintmax_t JournalHeaderSize = 32;
     std::error_code error;
-    if (const std::uintmax_t journal = std::filesystem::file_size(path + "-wal", error);
-        error || journal <= JournalHeaderSize)
-        return std::nullopt;
-    std::string start(HeaderSize, '\0');
+    const std::uintmax_t size = std::filesystem::file_size(journal, error);
+    return !error && size > JournalHeaderSize;
+}
+
+/// Why the file cannot be a store, where SQLite would take it for a new one and throw away any journal beside it;
+/// nothing when it can be. An empty file with no journal is a new store.
+std::optional<std::string> FindCut(const std::string& path, bool hasJournal) {
+    constexpr std::string_view Header{"SQLite format 3\0", 16};
+    std::string start(100, '\0');
     std::ifstream file(path, std::ios::binary);
-    file.read(start.data(), HeaderSize);
-    if (!file)
-        return fmt::format("it is {} bytes long, too short to be a store, beside its journal",
-                           std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
-    if (!start.starts_with(Header))
-        return "it does not begin as a store does, beside its journal";
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    const auto size = static_cast<std::size_t>(file.gcount());
+    const std::string_view beside = hasJournal ? ", beside its journal" : "";
+    if (size == 0 && !hasJournal)
+        return std::nullopt;
+    if (size < start.size())
+        return fmt::format("it is {} bytes long, too short to be a store{}", size, beside);
+    if (hasJournal && !start.starts_with(Header))
+        return fmt::format("it does not begin as a store does{}", beside);
     return std::nullopt;
 }
 
@@ -324,9 +329,11 @@ void SqliteStore::LockFolder() {
 }
 
 void SqliteStore::OpenOrSetAside(const std::string& path) {
-    if (const std::optional<std::string> cut = FindCut(path)) {
-        const StoredEntries salvaged = ReadJournalAlone(path);
-        StartAnew(path, *cut, "its journal, which holds no more than the last save", salvaged.held, salvaged.damaged);
+    const bool hasJournal = HasFrames(path + "-wal");
+    if (const std::optional<std::string> cut = FindCut(path, hasJournal)) {
+        const StoredEntries salvaged = hasJournal ? ReadJournalAlone(path) : StoredEntries();
+        StartAnew(path, *cut, hasJournal ? "its journal, which holds no more than the last save" : "it", salvaged.held,
+                  salvaged.damaged);
         return;
     }
     try {
