@@ -129,14 +129,22 @@ TEST_F(SqliteStoreTest, ReadsAFolderThatItCannotWriteToAndLeavesItAlone) {
     EXPECT_EQ(ReadFile(file), saved);
 }
 
-/// Changes one byte of `part` wherever it lies in the file, as stale copies of it may lie in freed space.
-void ChangeEveryCopy(const std::string& path, std::string_view part) {
+/// Replaces `part` wherever it lies in the file, as stale copies of it may lie in freed space.
+void ReplaceEveryCopy(const std::string& path, std::string_view part, std::string_view replacement) {
+    ASSERT_EQ(part.size(), replacement.size());
     std::string bytes = ReadFile(path);
     int copies = 0;
     for (std::size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1), ++copies)
-        bytes[at + part.size() / 2] ^= 0x20;
+        bytes.replace(at, part.size(), replacement);
     ASSERT_GT(copies, 0) << part;
     WriteFile(path, bytes);
+}
+
+/// Changes the middle byte of `part` wherever it lies in the file.
+void ChangeEveryCopy(const std::string& path, std::string_view part) {
+    std::string changed(part);
+    changed[part.size() / 2] ^= 0x20;
+    ReplaceEveryCopy(path, part, changed);
 }
 
 void Overwrite(const std::string& path, std::size_t at, std::string_view bytes) {
@@ -265,6 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& file) { ChangeEveryCopy(file, "\"scissor\""); },
                {"save_user_data"},
                "less 1 that were damaged",
+               true},
+        // SQLite reads the table by the changed schema, and would then refuse to write it.
+        Damage{"AChangedSchema",
+               Quit,
+               [](const std::string& file) { ReplaceEveryCopy(file, "checksum INTEGER NOT", "chbcksum INTEGER NOT"); },
+               {},
+               "its schema is not one that the game writes",
                true},
         // Now that each commit goes into the file, the file holds the last one whatever happens to the journal.
         Damage{"ADamagedJournal",

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,7 @@ public:
         return {bytes, bytes + sqlite3_column_bytes(_statement, column)};
     }
 
+    int Columns() const { return sqlite3_column_count(_statement); }
     int Type(int column) const { return sqlite3_column_type(_statement, column); }
     std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
 
@@ -113,26 +115,41 @@ std::int64_t Checksum(std::string_view key, const CachedStore::Value& value) {
     return static_cast<std::int64_t>(sum);
 }
 
-/// What the entries table looks like. A store written before entries had checksums lacks the column, and an entry
-/// written before then still lacks its checksum.
+constexpr const char* EntriesTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL, checksum INTEGER NOT NULL) WITHOUT ROWID";
+
+/// A table of entries, as the game has written one.
 struct Layout {
-    bool hasTable = false;
-    bool hasChecksums = false;
-    /// False where entries without a checksum may remain.
-    bool requiresChecksums = false;
+    const char* schema;
+    /// Gives the key, the value and the checksum, which may be null.
+    const char* select;
+    /// False where entries from before there were checksums may remain.
+    bool requiresChecksums;
 };
 
-Layout ReadLayout(sqlite3* database) {
-    Layout layout;
-    for (Statement columns(database, "SELECT name, \"notnull\" FROM pragma_table_info('entries')");
-         columns.NextRow();) {
-        layout.hasTable = true;
-        if (columns.Bytes(0) == "checksum") {
-            layout.hasChecksums = true;
-            layout.requiresChecksums = columns.Integer(1) != 0;
-        }
+constexpr Layout Layouts[] = {
+    {EntriesTable, "SELECT key, value, checksum FROM entries", true},
+    // The first table, once it has gained the column.
+    {"CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL, checksum INTEGER) WITHOUT ROWID",
+     "SELECT key, value, checksum FROM entries", false},
+    {"CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID",
+     "SELECT key, value, NULL FROM entries", false},
+};
+const Layout& FirstLayout = Layouts[2];
+
+/// Where damage has changed the schema, only what holds in the newest layout is read.
+constexpr Layout UnknownLayout{"", "SELECT * FROM entries", true};
+
+/// Nothing for a new store. A schema that the game did not write is damage, which SQLite's checks do not see.
+const Layout* FindLayout(sqlite3* database) {
+    const Layout* found = nullptr;
+    for (Statement tables(database, "SELECT sql FROM sqlite_schema"); tables.NextRow();) {
+        const auto* layout = std::ranges::find(Layouts, tables.Bytes(0), &Layout::schema);
+        if (found || layout == std::end(Layouts))
+            throw UnreadableFile("its schema is not one that the game writes");
+        found = layout;
     }
-    return layout;
+    return found;
 }
 
 /// The entries of a store, less those that are not as they were written.
@@ -141,17 +158,12 @@ struct StoredEntries {
     int damaged = 0;
 };
 
-/// The columns are the key, the value and the checksum, which may be null.
-const char* SelectEntries(const Layout& layout) {
-    return layout.hasChecksums ? "SELECT key, value, checksum FROM entries" : "SELECT key, value, NULL FROM entries";
-}
-
 /// Keeps the entry of the row if it is as it was written, and counts it as damaged if not.
 void Take(StoredEntries& entries, const Statement& row, const Layout& layout) {
     std::string key = row.Bytes(0);
     CachedStore::Value value = row.Value(1);
     const int checksumType = row.Type(2);
-    const bool isWhole = row.Type(0) != SQLITE_NULL && row.Type(1) != SQLITE_NULL &&
+    const bool isWhole = row.Columns() == 3 && row.Type(0) != SQLITE_NULL && row.Type(1) != SQLITE_NULL &&
                          (checksumType == SQLITE_INTEGER ? row.Integer(2) == Checksum(key, value)
                                                          : checksumType == SQLITE_NULL && !layout.requiresChecksums);
     if (isWhole)
@@ -162,13 +174,13 @@ void Take(StoredEntries& entries, const Statement& row, const Layout& layout) {
 
 /// Throws at the first damage that SQLite sees. Adds the key of each row that it reads to `seen`, if given.
 void ReadEntriesInto(StoredEntries& entries, sqlite3* database, std::set<std::string>* seen = nullptr) {
-    const Layout layout = ReadLayout(database);
-    if (!layout.hasTable)
+    const Layout* layout = FindLayout(database);
+    if (!layout)
         return;
-    for (Statement rows(database, SelectEntries(layout)); rows.NextRow();) {
+    for (Statement rows(database, layout->select); rows.NextRow();) {
         if (seen)
             seen->insert(rows.Bytes(0));
-        Take(entries, rows, layout);
+        Take(entries, rows, *layout);
     }
 }
 
@@ -182,15 +194,21 @@ StoredEntries ReadEntries(sqlite3* database) {
 StoredEntries Salvage(sqlite3* database) {
     StoredEntries entries;
     std::set<std::string> seen;
-    std::vector<std::string> unseen;
-    Layout layout;
     try {
         ReadEntriesInto(entries, database, &seen);
     } catch (const std::runtime_error&) {
         // The damage is known already.
     }
+    const Layout* layout = &UnknownLayout;
     try {
-        layout = ReadLayout(database);
+        layout = FindLayout(database);
+    } catch (const std::runtime_error&) {
+        // The rest is read as the newest layout, and only what holds in it is kept.
+    }
+    if (!layout)
+        return entries;
+    std::vector<std::string> unseen;
+    try {
         // A key lies at the start of its entry, so damage to the value alone does not stop this.
         for (Statement keys(database, "SELECT key FROM entries"); keys.NextRow();) {
             if (!seen.contains(keys.Bytes(0)))
@@ -199,14 +217,14 @@ StoredEntries Salvage(sqlite3* database) {
     } catch (const std::runtime_error&) {
         // The keys after the damage are lost.
     }
-    const std::string select = fmt::format("{} WHERE key = ?", SelectEntries(layout));
+    const std::string select = fmt::format("{} WHERE key = ?", layout->select);
     for (const std::string& key : unseen) {
         try {
             Statement row(database, select.c_str());
             row.Bind(key);
             if (!row.NextRow())
                 throw UnreadableFile("the entry is not where its key says");
-            Take(entries, row, layout);
+            Take(entries, row, *layout);
         } catch (const std::runtime_error&) {
             ++entries.damaged;
         }
@@ -258,9 +276,6 @@ std::string FileUri(const std::string& path) {
         uri += fmt::format("%{:02x}", byte);
     return uri;
 }
-
-constexpr const char* EntriesTable =
-    "CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL, checksum INTEGER NOT NULL) WITHOUT ROWID";
 
 /// The connection, which the caller closes.
 sqlite3* OpenConnection(const std::string& name, int flags) {
@@ -372,9 +387,9 @@ void SqliteStore::Open(const std::string& path) {
 
     // The journal goes into the file after every commit, so that damage to it can cost no more than a crash may.
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 1");
-    if (const Layout layout = ReadLayout(database); !layout.hasTable)
+    if (const Layout* layout = FindLayout(database); !layout)
         Execute(database, EntriesTable);
-    else if (!layout.hasChecksums)
+    else if (layout == &FirstLayout)
         Execute(database, "ALTER TABLE entries ADD COLUMN checksum INTEGER");
     Reset(entries.held);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
