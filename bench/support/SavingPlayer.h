@@ -16,6 +16,9 @@ public:
     /// One coin, which makes one whole save.
     void EarnACoin();
 
+    /// Where the store is.
+    const std::string& Folder() const { return _folder.Path(); }
+
 private:
     engine::LogSink _quiet{[](engine::LogLevel, std::string_view) {}};
     peelbox::TemporaryFolder _folder;
