@@ -312,9 +312,10 @@ TEST_F(DamagedStoreTest, ReadsAStoreWithoutChecksumsAndGivesEachEntryItsOwnWhenI
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
     const ScopeExit close([&] { sqlite3_close(database); });
+    // As the store was made before its entries had checksums.
     ASSERT_EQ(sqlite3_exec(database,
-                           "PRAGMA journal_mode = WAL;"
-                           "CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;"
+                           "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                           "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;"
                            "INSERT INTO entries VALUES ('level', 8), ('name', CAST('peelbox' AS BLOB))",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
