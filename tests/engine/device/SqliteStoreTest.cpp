@@ -243,11 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
         // pages of the record, which the last commit left as they were.
         Damage{"CutToNothing", Killed, Cut<0>, {"save_user_data"}, "too short to be a store", true},
         Damage{"CutToAByte", Killed, Cut<1>, {"save_user_data"}, "too short to be a store", true},
+        // The record's pages are still in the file, after its first page.
         Damage{"AnotherBeginning",
                Killed,
                [](const std::string& file) { Overwrite(file, 0, "SQLpet"); },
-               {"save_user_data"},
+               {},
                "does not begin as a store does",
+               true},
+        // The schema is lost with it, but the entries lie in the pages after it.
+        Damage{"ADamagedFirstPage",
+               Quit,
+               [](const std::string& file) { Overwrite(file, 100, std::string(3996, 'Z')); },
+               {},
+               "cannot be read",
                true},
         // SQLite takes a file of one byte for an empty one, but it writes whole pages.
         Damage{"CutToAByteWithoutAJournal",

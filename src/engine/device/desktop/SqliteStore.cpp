@@ -1,5 +1,6 @@
 #include "engine/device/desktop/SqliteStore.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 
@@ -32,7 +33,10 @@ void Check(int result) {
     case SQLITE_DONE: return;
     case SQLITE_CORRUPT:
     case SQLITE_ERROR:
-    case SQLITE_NOTADB: throw UnreadableFile(sqlite3_errstr(result));
+    case SQLITE_MISMATCH:
+    case SQLITE_NOTADB:
+    // A length that no entry of the game's could have.
+    case SQLITE_TOOBIG: throw UnreadableFile(sqlite3_errstr(result));
     default: throw std::runtime_error(sqlite3_errstr(result));
     }
 }
@@ -293,10 +297,14 @@ sqlite3* OpenConnection(const std::string& name, int flags) {
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
-/// What the journal beside a store file that was cut short still holds. SQLite reads a page from the journal where it
-/// has one, and from the file where it has not; so a copy of the journal is read beside a new, empty store file.
-StoredEntries ReadJournalAlone(const std::string& path) {
-    std::string folder = std::filesystem::temp_directory_path() / "peelbox-journal-XXXXXX";
+/// What the file still holds beneath its first page, where the schema lies, and in its journal. SQLite reads a page
+/// from the journal where it has one; so a copy of the two is read with the first page of a new store in place of the
+/// file's, which suits a file that was cut short as well as one whose first page is damaged.
+StoredEntries ReadUnderNewFirstPage(const std::string& path) {
+    // SQLite's default, which the store never changes.
+    constexpr std::size_t PageSize = 4096;
+    constexpr std::size_t PageCountAt = 28;
+    std::string folder = std::filesystem::temp_directory_path() / "peelbox-salvage-XXXXXX";
     if (!mkdtemp(folder.data()))
         return {};
     const ScopeExit removeCopy([&folder] {
@@ -307,7 +315,14 @@ StoredEntries ReadJournalAlone(const std::string& path) {
     try {
         Execute(Connection(OpenConnection(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), sqlite3_close).get(),
                 fmt::format("PRAGMA journal_mode = WAL; {}", EntriesTable).c_str());
-        std::filesystem::copy_file(path + "-wal", copy + "-wal");
+        std::string pages = ReadFile(copy).substr(0, PageSize);
+        // Without a count of its own, the copy is as long as its file says.
+        pages.replace(PageCountAt, 4, 4, '\0');
+        if (const std::string file = ReadFile(path); file.size() > PageSize)
+            pages += file.substr(PageSize);
+        WriteFile(copy, pages);
+        if (HasFrames(path + "-wal"))
+            std::filesystem::copy_file(path + "-wal", copy + "-wal");
         return Salvage(Connection(OpenConnection(copy, SQLITE_OPEN_READWRITE), sqlite3_close).get());
     } catch (const std::exception&) {
         return {};
@@ -346,7 +361,7 @@ void SqliteStore::LockFolder() {
 void SqliteStore::OpenOrSetAside(const std::string& path) {
     const bool hasJournal = HasFrames(path + "-wal");
     if (const std::optional<std::string> cut = FindCut(path, hasJournal)) {
-        const StoredEntries salvaged = hasJournal ? ReadJournalAlone(path) : StoredEntries();
+        const StoredEntries salvaged = hasJournal ? ReadUnderNewFirstPage(path) : StoredEntries();
         StartAnew(path, *cut, hasJournal ? "its journal, which holds no more than the last save" : "it", salvaged.held,
                   salvaged.damaged);
         return;
@@ -354,8 +369,11 @@ void SqliteStore::OpenOrSetAside(const std::string& path) {
     try {
         Open(path);
     } catch (const UnreadableFile& failure) {
-        const StoredEntries salvaged = Salvage(_database.get());
+        StoredEntries salvaged = Salvage(_database.get());
         _database.reset();
+        // Damage to the first page can hide all the others from SQLite.
+        if (StoredEntries underneath = ReadUnderNewFirstPage(path); underneath.held.size() > salvaged.held.size())
+            salvaged = std::move(underneath);
         StartAnew(path, failure.what(), "it", salvaged.held, salvaged.damaged);
     }
 }
