@@ -112,10 +112,12 @@ std::int64_t Checksum(std::string_view key, const CachedStore::Value& value) {
     // The key's length keeps a key and a value from being read as another pair.
     add(fmt::format("{}:", key.size()));
     add(key);
-    if (const int* number = std::get_if<int>(&value))
+    if (const int* number = std::get_if<int>(&value)) {
         add(fmt::format("i{}", *number));
-    else
-        add("s" + std::get<std::string>(value));
+    } else {
+        add("s");
+        add(std::get<std::string>(value));
+    }
     return static_cast<std::int64_t>(sum);
 }
 
