@@ -138,6 +138,7 @@ constexpr Layout Layouts[] = {
     // The first table, once it has gained the column.
     {"CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL, checksum INTEGER) WITHOUT ROWID",
      "SELECT key, value, checksum FROM entries", false},
+    // The first table, from before entries had checksums.
     {"CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID",
      "SELECT key, value, NULL FROM entries", false},
 };
@@ -178,33 +179,19 @@ void Take(StoredEntries& entries, const Statement& row, const Layout& layout) {
         ++entries.damaged;
 }
 
-/// Throws at the first damage that SQLite sees. Adds the key of each row that it reads to `seen`, if given.
-void ReadEntriesInto(StoredEntries& entries, sqlite3* database, std::set<std::string>* seen = nullptr) {
-    const Layout* layout = FindLayout(database);
-    if (!layout)
-        return;
-    for (Statement rows(database, layout->select); rows.NextRow();) {
-        if (seen)
-            seen->insert(rows.Bytes(0));
-        Take(entries, rows, *layout);
-    }
-}
-
+/// Throws at the first damage that SQLite sees.
 StoredEntries ReadEntries(sqlite3* database) {
     StoredEntries entries;
-    ReadEntriesInto(entries, database);
+    if (const Layout* layout = FindLayout(database)) {
+        for (Statement rows(database, layout->select); rows.NextRow();)
+            Take(entries, rows, *layout);
+    }
     return entries;
 }
 
 /// The entries that hold: those in order up to the damage, then those after it that can still be found by their keys.
 StoredEntries Salvage(sqlite3* database) {
     StoredEntries entries;
-    std::set<std::string> seen;
-    try {
-        ReadEntriesInto(entries, database, &seen);
-    } catch (const std::runtime_error&) {
-        // The damage is known already.
-    }
     const Layout* layout = &UnknownLayout;
     try {
         layout = FindLayout(database);
@@ -213,6 +200,15 @@ StoredEntries Salvage(sqlite3* database) {
     }
     if (!layout)
         return entries;
+    std::set<std::string> seen;
+    try {
+        for (Statement rows(database, layout->select); rows.NextRow();) {
+            seen.insert(rows.Bytes(0));
+            Take(entries, rows, *layout);
+        }
+    } catch (const std::runtime_error&) {
+        // The damage is known already.
+    }
     std::vector<std::string> unseen;
     try {
         // A key lies at the start of its entry, so damage to the value alone does not stop this.

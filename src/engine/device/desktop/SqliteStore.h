@@ -16,10 +16,10 @@ public:
     static constexpr std::string_view FileName = "store.db";
 
     /// Makes the folder if need be. A damaged file is renamed with its journal, and the store starts with whatever
-    /// could be saved from it: a file that cannot be read, that cannot be written while its folder can, that was cut
-    /// short beside its journal, or that holds an entry whose checksum fails. A folder that cannot be written to is an
-    /// error line: the store then holds what could be read, and every flush fails. Throws when another store has the
-    /// folder open.
+    /// could be saved from it: a file that cannot be read, that cannot be written while its folder can, that is shorter
+    /// than its header or was cut short beside its journal, whose schema the game did not write, or that holds an
+    /// entry whose checksum fails. A folder that cannot be written to is an error line: the store then holds what could
+    /// be read, and every flush fails. Throws when another store has the folder open.
     explicit SqliteStore(std::string folder);
 
     std::string Folder() const override { return _folder; }
