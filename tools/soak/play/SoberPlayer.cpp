@@ -3,7 +3,10 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "game/level/GameManager.h"
+#include "game/data/profile/UserInfo.h"
+#include "game/framework/TimeStamps.h"
 #include "game/level/GameStateManager.h"
+#include "game/screens/popups/RefillLifeController.h"
 #include "game/screens/boosters/IntroduceBoosterManager.h"
 #include "game/screens/tutorial/TutGamePlayView.h"
 #include "game/tape/TapeManager.h"
@@ -31,6 +34,24 @@ constexpr int StepsBeforeWaiting = MostSteps / 2;
 constexpr double WaitingSeconds = 30 * 86'400.0;
 /// The buttons that lead to a level most directly.
 constexpr std::string_view WaysOn[] = {"Button Play", "btnX", "btnClose", "btnClaim", "btnClaimCoin", "btnRestart"};
+
+/// Hearts are bought with coins where the player has enough, and else with a video.
+std::string_view RefillButton() {
+    UserInfo& user = UserInfo::Instance();
+    return user.IsUnlimitedEnergy() || user.Coin() >= RefillLifeController::GetRefillPrice() ? "btnRefillByCoin"
+                                                                                             : "btnRefillByAds";
+}
+
+bool IsWayOn(const ButtonSnapshot& button) {
+    return Contains(WaysOn, button.name) || (UserInfo::HasInstance() && button.name == RefillButton());
+}
+
+/// Long enough for energy to come back, also where the clock was put back behind the time that it counts from.
+double SecondsToWait() {
+    const UserInfo* user = UserInfo::TryGetInstance();
+    const ResourceData* energy = user ? user->Resources().Find(static_cast<int>(ID::Energy)) : nullptr;
+    return WaitingSeconds + std::max(0.0, energy ? energy->lastTimeBonus - GetTimeStamp() : 0.0);
+}
 
 TapeManager* ModelInPlay() {
     const GameManager* level = GameManager::TryGetInstance();
@@ -86,7 +107,7 @@ void StepInLevel(Playtest& game, Random& dice) {
 
 void PressOnward(Playtest& game, Random& dice) {
     std::vector<ButtonSnapshot> buttons = ButtonsInReach();
-    const auto isDetour = [](const ButtonSnapshot& button) { return !Contains(WaysOn, button.name); };
+    const auto isDetour = [](const ButtonSnapshot& button) { return !IsWayOn(button); };
     if (!std::ranges::all_of(buttons, isDetour) && dice.Value() < 0.7f)
         std::erase_if(buttons, isDetour);
     // Some popups close at a tap anywhere.
@@ -130,7 +151,7 @@ void PlayOn(Playtest& game, Random& dice) {
             return;
         }
         if (step == StepsBeforeWaiting)
-            game.Away(WaitingSeconds);
+            game.Away(SecondsToWait());
     }
     throw Failure("the player cannot go on from here: " + DescribeWhatShows());
 }
