@@ -186,6 +186,16 @@ protected:
                std::string(6000, '7') + "\"}";
     }
 
+    /// The files in the folder, by name.
+    std::map<std::string, std::string> ReadFolder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files.emplace(entry.path().filename(), ReadFile(entry.path()));
+        }
+        return files;
+    }
+
     CachedStore::Values saved;
 };
 
@@ -197,6 +207,7 @@ struct Damage {
     std::vector<std::string> dropped;
     /// Of the one error line, if one is due.
     std::string_view says;
+    /// Where the lock cannot be taken, once it can be; the folder is left as it was until then.
     bool isSetAside;
 };
 
@@ -216,9 +227,20 @@ TEST_P(DamageTest, KeepsWhatHoldsAndSetsTheRestAsideSayingSo) {
     for (const std::string& key : damage.dropped)
         holds.erase(key);
 
+    const std::string lock = folder + "/lock";
+    const bool isLocked = std::filesystem::is_directory(lock);
+    const std::map<std::string, std::string> files = ReadFolder();
     EXPECT_EQ(SqliteStore(folder).Entries(), holds);
     if (!damage.says.empty())
         EXPECT_EQ(TakeErrors(damage.says), 1);
+    if (isLocked) {
+        EXPECT_TRUE(ReadFolder() == files) << "the files in the folder changed";
+        // Once the lock can be taken, any damage is met as it always is.
+        std::filesystem::remove(lock);
+        EXPECT_EQ(SqliteStore(folder).Entries(), holds);
+        if (damage.isSetAside)
+            EXPECT_EQ(TakeErrors("cannot be read"), 1);
+    }
     ASSERT_EQ(std::filesystem::exists(file + ".unreadable-1"), damage.isSetAside);
     if (damage.isSetAside) {
         EXPECT_EQ(ReadFile(file + ".unreadable-1"), damaged);
@@ -232,6 +254,13 @@ TEST_P(DamageTest, KeepsWhatHoldsAndSetsTheRestAsideSayingSo) {
 template <std::uintmax_t Size>
 void Cut(const std::string& file) {
     std::filesystem::resize_file(file, Size);
+}
+
+/// Unlike a permission, a folder in place of the lock also stops the superuser, but it lets files be removed.
+void TakeTheLock(const std::string& file) {
+    const std::string lock = std::filesystem::path(file).parent_path() / "lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);
 }
 
 using enum DamagedStoreTest::LastEnd;
@@ -296,17 +325,17 @@ INSTANTIATE_TEST_SUITE_P(
                {},
                "",
                false},
-        Damage{"AFolderThatCannotBeWrittenTo",
-               Quit,
+        Damage{"AFolderThatCannotBeWrittenTo", Quit, TakeTheLock, {}, "Nothing will be saved", false},
+        // The folder still lets SQLite remove the journal that it would take for one of an empty store.
+        Damage{"CutToNothingWhereTheLockCannotBeTaken",
+               Killed,
                [](const std::string& file) {
-                   // Unlike a permission, this also stops the superuser.
-                   const std::string lock = std::filesystem::path(file).parent_path() / "lock";
-                   std::filesystem::remove(lock);
-                   std::filesystem::create_directory(lock);
+                   Cut<0>(file);
+                   TakeTheLock(file);
                },
-               {},
-               "Nothing will be saved",
-               false}),
+               {"save_user_data"},
+               "is damaged (it is 0 bytes long, too short to be a store, beside its journal)",
+               true}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedStoreTest, AnEmptyFileWithoutAJournalIsANewStore) {

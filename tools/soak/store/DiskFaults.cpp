@@ -8,6 +8,7 @@
 #include "soak/harness/Watching.h"
 #include "soak/store/Errands.h"
 
+#include <fmt/format.h>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -262,6 +263,47 @@ StoreFiles ReadStoreFiles(const std::string& folder) {
     return files;
 }
 
+/// The files in a folder, by name.
+using FolderFiles = std::map<std::string, std::string, std::less<>>;
+
+FolderFiles ReadFolder(const std::string& folder) {
+    FolderFiles files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files.emplace(entry.path().filename(), ReadFile(entry.path()));
+    }
+    return files;
+}
+
+/// The names of the files that were made, changed or removed.
+std::vector<std::string> ChangedFiles(const FolderFiles& before, const FolderFiles& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        if (const auto old = before.find(name); old == before.end() || old->second != bytes)
+            changed.push_back(name);
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.contains(name))
+            changed.push_back(name);
+    }
+    return changed;
+}
+
+/// Starts where a folder lies in place of the store's lock. That keeps the superuser from taking it too, but not from
+/// removing a file, so the start must change no file. It must say what is wrong, and answers what it read.
+CachedStore::Values StartWithoutTheLock(std::string_view when, const std::string& folder, ErrorLines& errors) {
+    const fs::path lock = fs::path(folder) / "lock";
+    fs::remove(lock);
+    fs::create_directory(lock);
+    const FolderFiles files = ReadFolder(folder);
+    const Start found = StartAndQuit(folder);
+    RequireError(when, errors, folder);
+    if (const std::vector<std::string> changed = ChangedFiles(files, ReadFolder(folder)); !changed.empty())
+        throw Failure(fmt::format("{}, a start without the lock changed {}", when, fmt::join(changed, ", ")));
+    fs::remove(lock);
+    return found.entries;
+}
+
 /// Whether the store's files were set aside. If they were, all of them must be as they were, and an error line must
 /// say so.
 bool IsSetAside(std::string_view when, const StoreFiles& damaged, ErrorLines& errors, const std::string& folder) {
@@ -336,9 +378,10 @@ using Damager = std::function<void(std::string& bytes)>;
 using Judge = std::function<void(const Start& found, bool isSetAside)>;
 
 /// Deals damage to the saved game's store file or its journal, as `ending` says, and starts the game on it twice:
-/// `judge` sees the first start, and the second must find what the first left. Returns what the first found.
+/// `judge` sees the first start, and the second must find what the first left. Returns what the first found. Where
+/// `isUnlockedFirst`, a start that cannot take the lock comes before them, and must read what the first one reads.
 Start MeetDamage(std::string_view when, const SavedGame& saved, std::string_view ending, const Damager& damage,
-                 const Judge& judge) {
+                 const Judge& judge, bool isUnlockedFirst = false) {
     ErrorLines errors;
     const TemporaryFolder folder;
     saved.PutIn(folder.Path());
@@ -348,7 +391,13 @@ Start MeetDamage(std::string_view when, const SavedGame& saved, std::string_view
     WriteFile(file, bytes);
     const StoreFiles damaged = ReadStoreFiles(folder.Path());
 
+    const std::optional<CachedStore::Values> readUnlocked =
+        isUnlockedFirst ? std::optional(StartWithoutTheLock(when, folder.Path(), errors)) : std::nullopt;
     const Start found = StartAndQuit(folder.Path());
+    if (readUnlocked && *readUnlocked != found.entries) {
+        throw Failure(fmt::format("{}, a start without the lock read what a start with it did not: {}", when,
+                                  FindChange(*readUnlocked, found.entries, NoEntry)));
+    }
     judge(found, IsSetAside(when, damaged, errors, folder.Path()));
     RequireHoldings(fmt::format("at the second start {}", when), StartAndQuit(folder.Path()).holdings, found.holdings);
     errors.RequireNone();
@@ -357,12 +406,14 @@ Start MeetDamage(std::string_view when, const SavedGame& saved, std::string_view
 
 /// Damage to the store file that the store must notice: it must set the files aside, and keep every entry but those
 /// that `mayLose` lets it lose.
-Start MeetKnownDamage(std::string_view when, const SavedGame& saved, const Damager& damage, const Losable& mayLose) {
-    return MeetDamage(when, saved, "", damage, [&](const Start& found, bool isSetAside) {
+Start MeetKnownDamage(std::string_view when, const SavedGame& saved, const Damager& damage, const Losable& mayLose,
+                      bool isUnlockedFirst = false) {
+    const Judge judge = [&](const Start& found, bool isSetAside) {
         if (!isSetAside)
             throw Failure(fmt::format("{}, the store was not set aside", when));
         RequireEntries(when, found.entries, saved.Committed().last, mayLose);
-    });
+    };
+    return MeetDamage(when, saved, "", damage, judge, isUnlockedFirst);
 }
 
 /// Damage of `Damage`'s kinds.
@@ -385,11 +436,12 @@ void MeetRandomDamage(const SavedGame& saved, Random& dice, Tally& tally) {
 }
 
 /// Cuts the store of a killed game to `size` bytes, beside its journal.
-void CutShort(const SavedGame& killed, std::size_t size) {
+void CutShort(const SavedGame& killed, std::size_t size, bool isUnlockedFirst) {
     const Damager damage = [&](std::string& bytes) { bytes.resize(size); };
     const std::string when =
-        fmt::format("with the store cut to {} {} beside its journal", size, size == 1 ? "byte" : "bytes");
-    MeetKnownDamage(when, killed, damage, AnyEntry);
+        fmt::format("with the store cut to {} {} beside its journal{}", size, size == 1 ? "byte" : "bytes",
+                    isUnlockedFirst ? ", first without the lock" : "");
+    MeetKnownDamage(when, killed, damage, AnyEntry, isUnlockedFirst);
 }
 
 /// A format newer than the store's, which holds the same entries: all of them must be kept.
@@ -468,8 +520,10 @@ void DamageJournal(const SavedGame& killed, Random& dice, Tally& tally) {
 /// Each of the damages that the store is known to meet, besides those of chance.
 void MeetKnownDamages(const SavedGame& quit, const SavedGame& killed, Random& dice, Tally& tally) {
     for (const std::size_t size : {0, 1}) {
-        CutShort(killed, size);
+        CutShort(killed, size, /*isUnlockedFirst=*/false);
         ++tally["stores cut short beside their journal, set aside"];
+        CutShort(killed, size, /*isUnlockedFirst=*/true);
+        ++tally["stores cut short beside their journal, read without the lock and left alone"];
     }
     RaiseWriteVersion(quit, dice);
     ++tally["later write versions set aside, all entries kept"];

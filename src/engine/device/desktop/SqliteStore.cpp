@@ -260,6 +260,15 @@ std::optional<std::string> FindCut(const std::string& path, bool hasJournal) {
     return std::nullopt;
 }
 
+/// Where the entries of a file that was cut short are read from.
+std::string_view CutSource(bool hasFrames) {
+    return hasFrames ? "its journal, which holds no more than the last save" : "it";
+}
+
+std::string LessDamaged(int damaged) {
+    return damaged > 0 ? fmt::format(", less {} that were damaged", damaged) : "";
+}
+
 /// Moves the database and its journal to a name that is still free, which it returns.
 std::string SetAside(const std::string& path) {
     std::string aside;
@@ -337,8 +346,7 @@ SqliteStore::SqliteStore(std::string folder) : _folder(std::move(folder)) {
     } catch (const FolderInUse&) {
         throw;
     } catch (const std::exception& failure) {
-        LogError("Nothing will be saved in {}: {}", _folder, failure.what());
-        ReadWithoutWriting(path);
+        ReadWithoutWriting(path, failure.what());
     }
 }
 
@@ -360,8 +368,7 @@ void SqliteStore::OpenOrSetAside(const std::string& path) {
     const bool hasJournal = HasFrames(path + "-wal");
     if (const std::optional<std::string> cut = FindCut(path, hasJournal)) {
         const StoredEntries salvaged = hasJournal ? ReadUnderNewFirstPage(path) : StoredEntries();
-        StartAnew(path, *cut, hasJournal ? "its journal, which holds no more than the last save" : "it", salvaged.held,
-                  salvaged.damaged);
+        StartAnew(path, *cut, CutSource(hasJournal), salvaged.held, salvaged.damaged);
         return;
     }
     try {
@@ -379,8 +386,7 @@ void SqliteStore::OpenOrSetAside(const std::string& path) {
 void SqliteStore::StartAnew(const std::string& path, std::string_view fault, std::string_view source,
                             const Values& salvaged, int damaged) {
     LogError("{} cannot be read ({}); it is kept as {}, and {} entries were saved from {}{}", path, fault,
-             SetAside(path), salvaged.size(), source,
-             damaged > 0 ? fmt::format(", less {} that were damaged", damaged) : "");
+             SetAside(path), salvaged.size(), source, LessDamaged(damaged));
     Open(path);
     for (const auto& [key, value] : salvaged)
         Set(key, value);
@@ -411,7 +417,17 @@ void SqliteStore::Open(const std::string& path) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-void SqliteStore::ReadWithoutWriting(const std::string& path) {
+void SqliteStore::ReadWithoutWriting(const std::string& path, std::string_view why) {
+    // SQLite would take a file cut short for a new store, and delete its journal where the folder lets it.
+    const bool hasFrames = HasFrames(path + "-wal");
+    if (const std::optional<std::string> cut = FindCut(path, hasFrames)) {
+        const StoredEntries salvaged = hasFrames ? ReadUnderNewFirstPage(path) : StoredEntries();
+        LogError("Nothing will be saved in {} ({}), and {} is damaged ({}); {} entries were read from {}{}", _folder,
+                 why, path, *cut, salvaged.held.size(), CutSource(hasFrames), LessDamaged(salvaged.damaged));
+        Reset(salvaged.held);
+        return;
+    }
+    LogError("Nothing will be saved in {}: {}", _folder, why);
     try {
         if (std::filesystem::exists(path)) {
             // Even a reader makes a journal where there is none, unless it is told that the file cannot change.

@@ -19,7 +19,8 @@ public:
     /// could be saved from it: a file that cannot be read, that cannot be written while its folder can, that is shorter
     /// than its header or was cut short beside its journal, whose schema the game did not write, or that holds an
     /// entry whose checksum fails. A folder that cannot be written to is an error line: the store then holds what could
-    /// be read, and every flush fails. Throws when another store has the folder open.
+    /// be read, of a damaged file as well, changes no file, and fails every flush. Throws when another store has the
+    /// folder open.
     explicit SqliteStore(std::string folder);
 
     std::string Folder() const override { return _folder; }
@@ -36,7 +37,8 @@ private:
     /// Sets the damaged file aside, says so, and starts a new one with what could be saved from the old.
     void StartAnew(const std::string& path, std::string_view fault, std::string_view source, const Values& salvaged,
                    int damaged);
-    void ReadWithoutWriting(const std::string& path);
+    /// Reads the store as it is, also where it is damaged, and says `why` nothing will be saved.
+    void ReadWithoutWriting(const std::string& path, std::string_view why);
     void Connect(const std::string& name, int flags);
     void Commit(const Keys& changed) override;
 
