@@ -270,6 +270,19 @@ TEST_F(PopupsTest, ADealsReviveGoesOnWhenTheShopUnderThePopupCoversItInTheWait) 
     EXPECT_EQ(GameManager::Instance().GetLevelState()->ReviveTimes(), 1);
 }
 
+TEST_F(PopupsTest, APopupThatBeginsToLeaveUnderAnotherLeavesWhenItIsUncovered) {
+    Begin();
+    LoseTheLevel();
+    Core::Add<SettingsController>(SettingsController::NAME);
+    WaitForScreen("Settings");
+    // The settings uncover the offer as they close, while its own close, which began later, is still under way.
+    Press("btnX");
+    bool isClosed = false;
+    Find<ReviveController>().HideAndClose([&isClosed] { isClosed = true; });
+    WaitFor("the offer to close", [&isClosed] { return isClosed; });
+    EXPECT_FALSE(IsOpen("Revive"));
+}
+
 TEST_F(PopupsTest, GivingUpCostsOneEnergyWhicheverWayOutIsTaken) {
     Begin();
     LoseTheLevel();

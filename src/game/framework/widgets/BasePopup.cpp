@@ -21,6 +21,7 @@ constexpr float HiddenScale = 0.8f;
 } // namespace
 
 void BasePopup::Show() {
+    _isHiding = false;
     Bus().Publish(EvPopupShown{});
     KillTweens(&Content());
     Content().SetLocalScale(HiddenScale);
@@ -40,7 +41,12 @@ void BasePopup::Hide(Action action) {
     KillTweens(&Group());
     Group().SetAlpha(1);
     Group().SetInteractable(false);
-    TweenAlpha(this, Group(), 0, _hideDuration).SetUnscaled().OnComplete(std::move(action));
+    _isHiding = true;
+    TweenAlpha(this, Group(), 0, _hideDuration).SetUnscaled().OnComplete([this, action = std::move(action)] {
+        _isHiding = false;
+        if (action)
+            action();
+    });
 }
 
 void BasePopup::HideAndClose(Action onClosed) {
@@ -52,7 +58,10 @@ void BasePopup::OnWake() {
 }
 
 void BasePopup::OnEnable() {
-    Show();
+    // Uncovered as the screen above it closes, a popup that has begun to leave goes on: showing it again would stop the
+    // hide, and with it the close that follows, and leave the popup open for good.
+    if (!_isHiding)
+        Show();
 }
 
 Node& BasePopup::Content() const {

@@ -9,8 +9,8 @@ class CanvasGroup;
 
 namespace peelbox {
 
-/// A popup that grows and fades in whenever it is enabled, on real time. Its buttons do nothing while it appears or
-/// hides. A derived class lists its fields, even if it has none, so that content can set these.
+/// A popup that grows and fades in whenever it is enabled, unless it is hiding, on real time. Its buttons do nothing
+/// while it appears or hides. A derived class lists its fields, even if it has none, so that content can set these.
 class BasePopup : public engine::Component {
 public:
     virtual void Show();
@@ -40,6 +40,8 @@ private:
     float _hideDuration = 0.15f;
     engine::Ease _easeShow = engine::Ease::OutBack;
     engine::Ease _easeHide = engine::Ease::InBack;
+    /// From `Hide` until its fade ends or the popup shows again.
+    bool _isHiding = false;
 
     ENGINE_FIELDS(BasePopup, Component, _contentRect, _showDuration, _hideDuration, _easeShow, _easeHide)
 };

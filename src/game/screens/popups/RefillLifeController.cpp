@@ -106,12 +106,6 @@ void RefillLifeController::OnWake() {
     Bus().Subscribe(this, &RefillLifeController::OnCountdown);
 }
 
-void RefillLifeController::OnEnable() {
-    BasePopup::OnEnable();
-    // Showing anew has cut short any close that began while another screen hid this one.
-    _isClosing = false;
-}
-
 void RefillLifeController::OnCountdown(const EvCountCdEnergyTime& event) {
     UpdateCdTime(event.time);
 }

@@ -30,7 +30,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnEnable() override;
     void OnCountdown(const EvCountCdEnergyTime& event);
     /// Settles what has regenerated, and shows the time to the next energy.
     void RefreshCountdownUi();
