@@ -27,6 +27,13 @@ protected:
     const std::string file = folder + "/store.db";
 };
 
+/// Unlike a permission, a folder in place of the lock also stops the superuser, but it lets files be removed.
+void TakeTheLock(const std::string& file) {
+    const std::string lock = std::filesystem::path(file).parent_path() / "lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);
+}
+
 TEST_F(SqliteStoreTest, KeepsWhatWasFlushedAndNothingElse) {
     const std::string bytes = "a\0b\xff'; DROP TABLE entries"s;
     {
@@ -114,9 +121,7 @@ TEST_F(SqliteStoreTest, ReadsAFolderThatItCannotWriteToAndLeavesItAlone) {
         store.SetInt("level", 3);
         ASSERT_TRUE(store.Flush());
     }
-    // Unlike a permission, this also stops the superuser.
-    std::filesystem::remove(folder + "/lock");
-    std::filesystem::create_directory(folder + "/lock");
+    TakeTheLock(file);
     const std::string saved = ReadFile(file);
 
     SqliteStore store(folder);
@@ -254,13 +259,6 @@ TEST_P(DamageTest, KeepsWhatHoldsAndSetsTheRestAsideSayingSo) {
 template <std::uintmax_t Size>
 void Cut(const std::string& file) {
     std::filesystem::resize_file(file, Size);
-}
-
-/// Unlike a permission, a folder in place of the lock also stops the superuser, but it lets files be removed.
-void TakeTheLock(const std::string& file) {
-    const std::string lock = std::filesystem::path(file).parent_path() / "lock";
-    std::filesystem::remove(lock);
-    std::filesystem::create_directory(lock);
 }
 
 using enum DamagedStoreTest::LastEnd;
